@@ -1,0 +1,142 @@
+#include "engine/render/display.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/render/atlas.h"
+#include "engine/render/gl.h"
+
+namespace drav {
+namespace {
+
+/// Leaves room for the title bar.
+constexpr float DESKTOP_SHARE = 0.92f;
+constexpr float SMALLEST_SCALE = 0.25f;
+/// Drawing a frame again is given up after this many tries; each but the first doubles the atlas.
+constexpr int ATLAS_RETRIES = 5;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw DisplayError(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+Vec2 SizeThatFitsDesktop() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return CANVAS_SIZE;
+    const bool fitsWhole = desktop.h >= CANVAS_SIZE.y && desktop.h * DESKTOP_SHARE < CANVAS_SIZE.y;
+    const float scale = fitsWhole ? 1 : desktop.h * DESKTOP_SHARE / CANVAS_SIZE.y;
+    return CANVAS_SIZE * std::min(scale, desktop.w / CANVAS_SIZE.x);
+}
+
+}  // namespace
+
+Display::Display(Kind kind, const std::string& title) : _kind(kind) {
+    try {
+        Open(title);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Display::~Display() {
+    Close();
+}
+
+void Display::Open(const std::string& title) {
+    const bool offscreen = _kind == Kind::Offscreen;
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    // Without a screen SDL falls back on a driver that shows nothing, and the game would run unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!offscreen && (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw DisplayError("There is no display to open a window on");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const Vec2 size = offscreen ? CANVAS_SIZE : SizeThatFitsDesktop();
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+                               RoundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) Fail("Cannot open a window with OpenGL ES 3.0");
+    SDL_SetWindowMinimumSize(_window, CANVAS_SIZE.x * SMALLEST_SCALE, CANVAS_SIZE.y * SMALLEST_SCALE);
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) Fail("The graphics driver lacks OpenGL ES 3.0");
+    SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
+
+    FitViewport();
+    _atlas = std::make_unique<Atlas>();
+}
+
+void Display::Close() {
+    _passes.clear();
+    _atlas.reset();
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+void Display::FitViewport() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    const Vec2 size = CANVAS_SIZE * std::min(width / CANVAS_SIZE.x, height / CANVAS_SIZE.y);
+    _viewport.width = std::max(RoundToInt(size.x), 1);
+    _viewport.height = std::max(RoundToInt(size.y), 1);
+    _viewport.x = (width - _viewport.width) / 2;
+    _viewport.y = (height - _viewport.height) / 2;
+}
+
+void Display::Draw() {
+    FitViewport();
+    for (int attempt = 0; attempt < ATLAS_RETRIES; ++attempt) {
+        _drawCalls = 0;
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (const auto& pass : _passes) {
+            glViewport(_viewport.x, _viewport.y, _viewport.width, _viewport.height);
+            pass->Draw(*this);
+        }
+        if (!_atlas->Overflowed()) return;
+        _atlas->Clear(/*grow=*/attempt > 0);
+    }
+}
+
+void Display::Present() {
+    if (_kind == Kind::Offscreen) {
+        glFinish();
+    } else {
+        SDL_GL_SwapWindow(_window);
+    }
+}
+
+Bitmap Display::Capture() {
+    Draw();
+    Bitmap bitmap(_viewport.width, _viewport.height);
+    glReadPixels(_viewport.x, _viewport.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    for (int y = 0; y < bitmap.height / 2; ++y) {
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));
+    }
+    for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+Vec2 Display::WindowToScreen(Vec2 point) const {
+    int width = 1, height = 1, pixelWidth = 1, pixelHeight = 1;
+    SDL_GetWindowSize(_window, &width, &height);
+    SDL_GL_GetDrawableSize(_window, &pixelWidth, &pixelHeight);
+    const Vec2 pixel(point.x * pixelWidth / width, pixelHeight - point.y * pixelHeight / height);
+    return (pixel - Vec2(_viewport.x, _viewport.y)) / PixelScale();
+}
+
+}  // namespace drav
