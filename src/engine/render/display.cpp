@@ -6,6 +6,13 @@
 #include "engine/render/atlas.h"
 #include "engine/render/gl.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers never free their global tables. Unloading one would make the leak checker blame the game for them.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace drav {
 namespace {
 

@@ -15,6 +15,9 @@ constexpr const char* FALLBACK_FILE = "/usr/share/fonts/truetype/wqy/wqy-microhe
 /// Advances come in whole pixels, so they are measured on a large glyph.
 constexpr int MEASURING_SIZE = 512;
 
+/// The typeface's boldest cut is too light beside the thick outlines of the art. In ems, on each side of a stroke.
+constexpr float EXTRA_WEIGHT = 0.016f;
+
 /// The part of `source` that is not transparent, and where it began.
 Font::Glyph Trim(const Bitmap& source) {
     int left = source.width, right = 0, top = source.height, bottom = 0;
@@ -32,6 +35,23 @@ Font::Glyph Trim(const Bitmap& source) {
         for (int x = left; x < right; ++x) trimmed.At(x - left, y - top) = source.At(x, y);
     }
     return {std::move(trimmed), left, -top};
+}
+
+/// Moves every edge of the glyph outwards by up to half a pixel.
+void Thicken(Font::Glyph& glyph, float pixels) {
+    const Bitmap& thin = glyph.bitmap;
+    const auto cover = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < thin.width && y < thin.height ? thin.At(x, y).a / 255.0f : 0;
+    };
+    Bitmap thick(thin.width + 2, thin.height + 2);
+    for (int y = -1; y <= thin.height; ++y) {
+        for (int x = -1; x <= thin.width; ++x) {
+            const float beside = std::max({cover(x - 1, y), cover(x + 1, y), cover(x, y - 1), cover(x, y + 1)});
+            const auto level = static_cast<std::uint8_t>(Clamp01(cover(x, y) + pixels * beside * beside) * 255);
+            thick.At(x + 1, y + 1) = {level, level, level, level};
+        }
+    }
+    glyph = {std::move(thick), glyph.left - 1, glyph.top + 1};
 }
 
 }  // namespace
@@ -81,7 +101,7 @@ float Font::Advance(char32_t character) {
         int advance = 0;
         TTF_GlyphMetrics32(FaceFor(character).At(MEASURING_SIZE, 0), character, nullptr, nullptr, nullptr, nullptr,
                            &advance);
-        entry->second = static_cast<float>(advance) / MEASURING_SIZE;
+        entry->second = static_cast<float>(advance) / MEASURING_SIZE + EXTRA_WEIGHT;
     }
     return entry->second;
 }
@@ -97,6 +117,9 @@ Font::Glyph Font::Rasterise(char32_t character, int pixelSize, int outline) {
     Glyph glyph = Trim(ToPremultipliedBitmap(*surface));
     glyph.left += std::min(minX, 0) - outline;
     glyph.top += std::max(TTF_FontAscent(font) - 2 * outline, maxY - 2 * outline) + outline;
+    for (float left = pixelSize * EXTRA_WEIGHT; left > 0 && glyph.bitmap.width > 0; left -= 0.5f) {
+        Thicken(glyph, std::min(left, 0.5f));
+    }
     return glyph;
 }
 

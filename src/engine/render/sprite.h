@@ -8,7 +8,8 @@ namespace drav {
 /// Names the picture "assets/sprites/<name>.svg". Nothing is read until it is first drawn.
 ///
 /// The root element gives `width` and `height` in canvas pixels. With `data-slice="left top right bottom"` these
-/// borders keep their size when the picture is stretched. Shapes, paths, strokes and gradients are drawn; text,
+/// borders keep their size when the picture is stretched. `data-soft="true"` marks a glow or gradient, which is
+/// rasterised at its own size only and stretched freely. Shapes, paths, strokes and gradients are drawn; text,
 /// `use`, masks, clips and filters are not.
 class Sprite {
 public:

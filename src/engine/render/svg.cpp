@@ -26,6 +26,7 @@ Svg::Svg(const Sprite& sprite) : _path(sprite.Path()), _text(Assets::Read(_path)
     RootAttribute(_text, "width") >> _size.x;
     RootAttribute(_text, "height") >> _size.y;
     RootAttribute(_text, "data-slice") >> _slice.left >> _slice.top >> _slice.right >> _slice.bottom;
+    RootAttribute(_text, "data-soft") >> std::boolalpha >> _soft;
     if (_size.x <= 0 || _size.y <= 0) throw AssetError(_path + ": \"width\" and \"height\" must be above 0");
 }
 

@@ -21,6 +21,7 @@ public:
     /// In canvas pixels, as are the borders.
     Vec2 Size() const { return _size; }
     const Borders& Slice() const { return _slice; }
+    bool IsSoft() const { return _soft; }
     bool IsSliced() const { return _slice.left + _slice.top + _slice.right + _slice.bottom > 0; }
 
     /// With premultiplied alpha; the height follows from the proportions. Throws `AssetError`.
@@ -30,6 +31,7 @@ private:
     std::string _path, _text;
     Vec2 _size{0};
     Borders _slice;
+    bool _soft = false;
 };
 
 }  // namespace drav

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
+
+namespace drav {
+
+/// Shows a sprite in its colour, or a plain rectangle when it has none. A sliced or soft sprite fills the
+/// rectangle; any other keeps its proportions inside it.
+class Image : public Graphic {
+public:
+    Sprite sprite;
+
+    void Paint(Painter& painter) override;
+};
+
+}  // namespace drav

@@ -1,0 +1,9 @@
+#include "scenes/all_scenes.h"
+
+#include "engine/core/scenes.h"
+
+namespace drav {
+
+void RegisterScenes() {}
+
+}  // namespace drav
