@@ -43,8 +43,11 @@ int main(int argc, char** argv) {
 
     CLI::App app("Drav: whirl through the dungeon, then equip, enhance and fuse the loot.", "drav");
     app.set_version_flag("--version", "Drav " DRAV_VERSION);
-    app.add_option("--data-dir", options.dataDir, "Where the game keeps its data")->type_name("DIR")->capture_default_str();
-    app.add_option("--server", options.serverUrl, "The server to use in place of the configured ones")->type_name("URL");
+    app.add_option("--data-dir", options.dataDir, "Where the game keeps its data")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_option("--server", options.serverUrl, "The server to use in place of the configured ones")
+        ->type_name("URL");
     app.add_option("--scene", scene, "The scene to start in")->type_name("NAME")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/storage/assets.h"
 
+#include <bit>
+
 namespace drav {
 namespace {
 
@@ -71,7 +73,9 @@ const Atlas::Glyph& Atlas::Find(char32_t character, int pixelSize, int outline) 
 }
 
 Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
-    height = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+    // Few shelf heights, so that pictures of about one size share a shelf.
+    const int step = std::max<int>(SHELF_STEP, std::bit_floor<unsigned>(height) / 4);
+    height = (height + step - 1) / step * step;
     for (Shelf& shelf : _shelves) {
         const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
         if (suits && shelf.used + width <= _width) return &shelf;

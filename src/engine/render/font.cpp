@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include "engine/math/math.h"
 #include "engine/render/surface.h"
 #include "engine/storage/assets.h"
 

@@ -140,7 +140,8 @@ void Painter::AddQuad(const std::array<Vec2, 4>& pixels, const Rect& uv, Color c
 
 void Painter::Flush() {
     const Viewport& picture = _display->GetViewport();
-    const Viewport visible = InWindow({_clip.min * _display->PixelScale(), _clip.max * _display->PixelScale()}, picture);
+    const Viewport visible =
+        InWindow({_clip.min * _display->PixelScale(), _clip.max * _display->PixelScale()}, picture);
     glEnable(GL_SCISSOR_TEST);
     glScissor(visible.x, visible.y, visible.width, visible.height);
     if (_vertices.empty()) return;

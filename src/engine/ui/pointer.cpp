@@ -97,7 +97,9 @@ void PointerRouter::Press(Vec2 position) {
 void PointerRouter::Hold(Vec2 position) {
     if (_touched && Length(position - _pressPosition) > DRAG_THRESHOLD) {
         _dragged = NearestDraggable(std::exchange(_touched, nullptr), position - _pressPosition);
-        if (_dragged) TellListeners<PointerListener>(std::exchange(_pressed, nullptr), std::mem_fn(&PointerListener::OnPointerUp));
+        if (_dragged)
+            TellListeners<PointerListener>(std::exchange(_pressed, nullptr),
+                                           std::mem_fn(&PointerListener::OnPointerUp));
         TellListeners<DragListener>(_dragged, [&](DragListener& listener) { listener.OnBeginDrag(_pressPosition); });
     }
     TellListeners<DragListener>(_dragged, [&](DragListener& listener) { listener.OnDrag(position); });

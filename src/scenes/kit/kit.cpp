@@ -210,7 +210,8 @@ InputField* Field(Parent parent, std::string name, const Place& place, const Cap
 
 Joystick* Stick(Parent parent, std::string name, const Place& place, Vec2 home) {
     auto& stick = Box(parent, name, place)->Add<Joystick>(name);
-    stick.base = &Named("Base", Picture(&stick, At(Anchor::BOTTOM, home.x, home.y, 220, 220), "ui/joystick_base"))->GetRect();
+    stick.base =
+        &Named("Base", Picture(&stick, At(Anchor::BOTTOM, home.x, home.y, 220, 220), "ui/joystick_base"))->GetRect();
     stick.knob = &Picture(stick.base, Sized(96, 96), "ui/joystick_knob")->GetRect();
     return &stick;
 }
