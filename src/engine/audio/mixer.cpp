@@ -3,6 +3,7 @@
 #include "engine/audio/synthesiser.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/math/math.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -107,8 +108,8 @@ void Mixer::Open() {
 }
 
 void Mixer::OpenLoopback() {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                             ALC_FREQUENCY, SAMPLE_RATE, 0};
+    const ALCint format[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SAMPLE_RATE, 0};
     _device = Device::Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
 }
 

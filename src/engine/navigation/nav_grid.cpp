@@ -60,7 +60,8 @@ std::optional<NavGrid> NavGrid::Load(std::string_view bytes) {
     NavGrid grid;
     std::string mark;
     header >> mark >> grid._origin.x >> grid._origin.z >> grid._width >> grid._depth;
-    if (!header || mark != FORMAT_MARK || grid._width <= 0 || int64_t{grid._width} * grid._depth != std::ssize(levels)) {
+    if (!header || mark != FORMAT_MARK || grid._width <= 0 ||
+        int64_t{grid._width} * grid._depth != std::ssize(levels)) {
         return std::nullopt;
     }
     grid._levels.assign(levels.begin(), levels.end());

@@ -26,9 +26,8 @@ struct Area {
 
 void Stamp(NavGrid& grid, const Footprint& footprint, Vec3 min, Vec3 max) {
     const Area area(footprint);
-    grid.Paint(glm::max(area.min, min), glm::min(area.max, max), [&](Vec3 point, float clearance) {
-        return std::min(clearance, footprint.GapTo(point).distance);
-    });
+    grid.Paint(glm::max(area.min, min), glm::min(area.max, max),
+               [&](Vec3 point, float clearance) { return std::min(clearance, footprint.GapTo(point).distance); });
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ bool ContactReporter::Side::IsOn() const {
 
 void ContactReporter::Add(ColliderProxy& a, ColliderProxy& b, Vec3 normal) {
     const auto [low, high] = std::minmax(a.serial, b.serial);
-    _current.push_back({std::uint64_t{low} << 32 | high, {&a.collider, &a, a.serial}, {&b.collider, &b, b.serial}, normal});
+    _current.push_back(
+        {std::uint64_t{low} << 32 | high, {&a.collider, &a, a.serial}, {&b.collider, &b, b.serial}, normal});
 }
 
 void ContactReporter::Report() {

@@ -12,7 +12,7 @@ constexpr int SOLVER_ITERATIONS = 4;
 constexpr int POOLED_CONTACTS = 1536;
 /// Solids this close count as touching.
 constexpr float TOUCHING = 0.01f;
-/// Scenery no higher than this above a body's feet is the floor.
+/// Scenery no higher than this above the ground, or above the underside of a hull in the air, is passed over.
 constexpr float FLOOR_THICKNESS = 0.1f;
 /// In a corner, being pushed out of one solid pushes into the next.
 constexpr int PUSH_ROUNDS = 4;
@@ -210,11 +210,15 @@ void PhysicsWorld::AbsorbGameMove(Rigidbody& body) {
     if (move == ZERO) return;
     if (!body._stepped || Length(move) > Rigidbody::TELEPORT_DISTANCE) return body.Teleport(body.Position());
 
-    if (body._hull) body._hull->Follow(body._current - body.Position());
-    const Vec3 made = body._hull ? Slide(body, move) - body._current : move;
-    body._previous += made;
-    body._current += made;
-    body.Show(body._shown + made);
+    if (body._hull) {
+        body._hull->Follow(body._current - body.Position());
+        const Vec3 reached = Slide(body, move);
+        // Only the end of the last step has been checked against the scenery, not the way there.
+        if (!_near.empty()) return body.Teleport(reached);
+    }
+    body._previous += move;
+    body._current += move;
+    body._shown = body.Position();
 }
 
 Vec3 PhysicsWorld::Slide(const Rigidbody& body, Vec3 move) {
@@ -225,7 +229,7 @@ Vec3 PhysicsWorld::Slide(const Rigidbody& body, Vec3 move) {
     _near.clear();
     CollectNear(_sceneryTree, hull, ToBullet(WithY(start - reach, hull.min.y())),
                 ToBullet(WithY(start + reach, hull.max.y())));
-    const float feet = std::max(hull.min.y(), std::min(body._current.y, 0.0f));
+    const float feet = std::max(hull.min.y(), 0.0f);
     std::erase_if(_near, [feet](const ColliderProxy* solid) { return solid->max.y() <= feet + FLOOR_THICKNESS; });
     if (_near.empty()) return body._current + move;
 
