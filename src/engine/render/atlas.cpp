@@ -10,6 +10,7 @@ namespace {
 
 constexpr int FIRST_WIDTH = 2048, FIRST_HEIGHT = 1024;
 constexpr int SHELF_STEP = 8;
+constexpr int SMALLEST_ROUNDED_WIDTH = 32, LARGEST_ROUNDED_WIDTH = 256;
 
 /// Transparent pixels round each picture, so that filtering never reaches a neighbour. It also makes the texture's
 /// first corner transparent, which is where an empty `Rect` points.
@@ -60,6 +61,12 @@ Rect Atlas::Find(const Sprite& sprite, int pixelWidth) {
         if (width == pixelWidth) return uv;
     }
     return entry.byWidth.emplace_back(pixelWidth, Add(entry.svg->Rasterise(std::max(pixelWidth, 1)))).second;
+}
+
+Rect Atlas::FindAbout(const Sprite& sprite, float pixelWidth) {
+    int width = SMALLEST_ROUNDED_WIDTH;
+    while (width < pixelWidth * 0.8f && width < LARGEST_ROUNDED_WIDTH) width *= 2;
+    return Find(sprite, width);
 }
 
 const Atlas::Glyph& Atlas::Find(char32_t character, int pixelSize, int outline) {

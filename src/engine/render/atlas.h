@@ -35,6 +35,9 @@ public:
     /// Every width is kept apart, so ask for few. A missing sprite gives a transparent spot.
     Rect Find(const Sprite& sprite, int pixelWidth);
 
+    /// For pictures whose size keeps changing: rounds the width to one of a few.
+    Rect FindAbout(const Sprite& sprite, float pixelWidth);
+
     /// See `Font::Rasterise`.
     const Glyph& Find(char32_t character, int pixelSize, int outline = 0);
 

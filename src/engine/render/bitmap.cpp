@@ -3,9 +3,16 @@
 #include <SDL_image.h>
 
 #include "engine/core/log.h"
+#include "engine/math/math.h"
 #include "engine/render/surface.h"
 
 namespace drav {
+
+Pixel Pixel::Premultiplied(Color color, float glow) {
+    const float alpha = Clamp01(color.a);
+    const auto toByte = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(1 - glow)};
+}
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,

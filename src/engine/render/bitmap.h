@@ -4,9 +4,15 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/math/color.h"
+
 namespace drav {
 
 struct Pixel {
+    /// With premultiplied colours, adding to what lies behind is covering it with no alpha: `glow` runs from 0 for
+    /// covering to 1 for adding.
+    static Pixel Premultiplied(Color color, float glow = 0);
+
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
     bool operator==(const Pixel&) const = default;
 };

@@ -36,10 +36,6 @@ std::array<Vec2, 4> Corners(const Rect& area) {
     return {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
 }
 
-std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
-}
-
 Viewport InWindow(const Rect& pixels, const Viewport& picture) {
     const int left = RoundToInt(pixels.min.x), bottom = RoundToInt(pixels.min.y);
     return {picture.x + left, picture.y + bottom, RoundToInt(pixels.max.x) - left, RoundToInt(pixels.max.y) - bottom};
@@ -129,11 +125,7 @@ void Painter::CrispQuad(const Rect& area, const Rect& uv, Color color) {
 }
 
 void Painter::AddQuad(const std::array<Vec2, 4>& pixels, const Rect& uv, Color color, Blend blend) {
-    color = color * _tint;
-    const float alpha = Clamp01(color.a);
-    // With premultiplied colours, adding is covering with no alpha.
-    const Pixel packed{ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha),
-                       ToByte(Clamp01(color.b) * alpha), ToByte(blend == Blend::Add ? 0 : alpha)};
+    const Pixel packed = Pixel::Premultiplied(color * _tint, blend == Blend::Add ? 1 : 0);
     const std::array<Vec2, 4> uvs = Corners(uv);
     for (const int corner : {0, 1, 2, 0, 2, 3}) _vertices.push_back({pixels[corner], uvs[corner], packed});
 }

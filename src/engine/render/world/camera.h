@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/math/color.h"
+
+namespace drav {
+
+struct View;
+
+/// Looks along its object's forward axis. The world is drawn through the one that was enabled last.
+class Camera : public Component {
+public:
+    /// Null when no camera is live.
+    static Camera* Main();
+
+    /// From the picture's bottom to its top.
+    float fieldOfView = 30;
+    Color background = BLACK;
+
+    View GetView() const;
+
+    /// x and y run from 0 at the picture's bottom-left corner to 1; z is the distance in front of the camera.
+    Vec3 WorldToViewport(Vec3 world) const;
+
+protected:
+    void OnEnable() override;
+};
+
+/// Eases its object after a target, and shakes it. It moves before the late callbacks, which may place things by it.
+class CameraRig : public Component {
+public:
+    /// With none, the rig stays where it is.
+    Ref<Object> follow;
+    /// About 1 for a jolt; 0 for none.
+    float shakeAmplitude = 0;
+
+    /// From the point it looks at.
+    Vec3 offset = ZERO;
+    /// The point it looks at stays within this distance of x = 0.
+    float sideLimit = 1e6f;
+    /// Seconds to cover about two thirds of the way.
+    float lag = 0.14f;
+
+protected:
+    void OnAwake() override;
+
+private:
+    void Move();
+
+    Vec3 _focus = ZERO;
+};
+
+}  // namespace drav

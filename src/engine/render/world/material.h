@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/math/color.h"
+
+namespace drav {
+
+enum class Shader {
+    Toon,  ///< Two tones and a soft white rim.
+    Rim,   ///< Two tones and the material's own strong rim.
+};
+
+/// How a model is shaded. Each renderer has its own copy.
+struct Material {
+    Shader shader = Shader::Toon;
+    /// Washed over the model's colours as strongly as its alpha says: the hit flash.
+    Color color = CLEAR;
+    Color rimColor = WHITE;
+    /// The lower, the further the rim reaches in from the edge.
+    float rimPower = 3;
+};
+
+}  // namespace drav

@@ -1,0 +1,43 @@
+#include "engine/render/world/world_text.h"
+
+#include "engine/core/engine.h"
+#include "engine/render/atlas.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/world/world_renderer.h"
+
+namespace drav {
+namespace {
+
+constexpr Color OUTLINE_COLOR = Color::Hex(0x1d1830);
+/// Glyphs are rasterised at multiples of this many pixels, with one pixel of outline for half as many.
+constexpr int SIZE_STEP = 20;
+/// From the middle of a digit down to the baseline, in ems.
+constexpr float HALF_HEIGHT = 0.36f;
+
+}  // namespace
+
+void WorldText::Draw(WorldRenderer& renderer) {
+    const Pose& pose = Self().WorldPose();
+    if (!renderer.GetView().Sees(pose.origin, fontSize * static_cast<float>(text.size()))) return;
+
+    Font& font = Engine::Local<Font>();
+    float width = 0;
+    for (std::string_view rest = text; !rest.empty();) width += font.Advance(TakeCharacter(rest));
+    const int pixels = SIZE_STEP * std::max(1, RoundToInt(fontSize * renderer.PixelsPerUnit(pose.origin) / SIZE_STEP));
+
+    for (const int outline : {2 * pixels / SIZE_STEP, 0}) {
+        const Color shade = outline > 0 ? OUTLINE_COLOR.WithAlpha(color.a) : color;
+        Vec2 pen(-width / 2, -HALF_HEIGHT);
+        for (std::string_view rest = text; !rest.empty();) {
+            const char32_t character = TakeCharacter(rest);
+            const auto& [uv, box] = renderer.GetAtlas().Find(character, pixels, outline);
+            const float unitsPerPixel = fontSize / static_cast<float>(pixels);
+            const Vec3 centre = pose.Point(Vec3(pen * fontSize + box.Center() * unitsPerPixel, 0));
+            const Vec2 half = box.Size() * (unitsPerPixel / 2);
+            renderer.Quads().Add(DrawStage::Text, QuadBatch::Around(centre, pose.x * half.x, pose.y * half.y), uv, shade);
+            pen.x += font.Advance(character);
+        }
+    }
+}
+
+}  // namespace drav
