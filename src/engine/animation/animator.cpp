@@ -52,8 +52,12 @@ void Animator::Bind() {
         Object* object = name == "self" ? &Self() : Self().Find(name);
         if (!object) continue;
         const auto* rect = object->Get<RectTransform>();
-        binding = {object,           object->LocalPosition(),   object->LocalRotation(),
-                   object->LocalScale(), rect ? rect->tint : WHITE, object->IsActiveSelf()};
+        binding = {object,
+                   object->LocalPosition(),
+                   object->LocalRotation(),
+                   object->LocalScale(),
+                   rect ? rect->tint : WHITE,
+                   object->IsActiveSelf()};
     }
     for (const Clip& clip : _controller->clips) {
         for (const Track& track : clip.tracks) _movesObjects |= _bindings[track.target].object != nullptr;
@@ -94,7 +98,9 @@ void Animator::Write(const Track& track, const Offset& offset, glm::vec4 value) 
         case Track::Channel::Turn: return object->SetLocalRotation(Euler(offset.turn) * rest.rotation);
         case Track::Channel::Scale: return object->SetLocalScale(rest.scale * offset.scale);
         case Track::Channel::Show: return object->SetActive(value.x != 0);
-        case Track::Channel::Tint: RectTransform::Of(*object).tint = rest.tint * Color{value.x, value.y, value.z, value.w}; return;
+        case Track::Channel::Tint:
+            RectTransform::Of(*object).tint = rest.tint * Color{value.x, value.y, value.z, value.w};
+            return;
         case Track::Channel::Fade: RectTransform::Of(*object).tint.a = rest.tint.a * value.x; return;
     }
 }

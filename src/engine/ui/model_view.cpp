@@ -37,7 +37,8 @@ void ModelView::Paint(Painter& painter) {
     const Quat rotation = AngleAxis(pitch, RIGHT);
     const float distance = span / 2 / std::tan(FIELD_OF_VIEW * DEG_TO_RAD / 2);
     const float aspect = static_cast<float>(area.width) / static_cast<float>(area.height);
-    world->Models().Draw(painter.GetDisplay(), View(focus - rotation * FORWARD * distance, rotation, FIELD_OF_VIEW, aspect));
+    world->Models().Draw(painter.GetDisplay(),
+                         View(focus - rotation * FORWARD * distance, rotation, FIELD_OF_VIEW, aspect));
 }
 
 }  // namespace drav

@@ -27,7 +27,8 @@ void ParticleView::Paint(Painter& painter) {
             const Vec2 x = Vec2(up.y, -up.x) * (particle.size * pixelsPerUnit / 2);
             const Vec2 y = Vec2(-x.y, x.x) * layer.aspect;
             const Vec2 centre = OnScreen(particle.position) * pixelsPerUnit;
-            painter.Quad({centre - x - y, centre + x - y, centre + x + y, centre - x + y}, uv, particle.color * color, blend);
+            painter.Quad({centre - x - y, centre + x - y, centre + x + y, centre - x + y}, uv, particle.color * color,
+                         blend);
         });
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/screen.h"
 
 #include "engine/core/engine.h"
+#include "engine/render/world/world_renderer.h"
 #include "engine/ui/painter.h"
 
 namespace drav::Screen {
@@ -16,6 +17,7 @@ Display& Open(Display::Kind kind, const std::string& title) {
     std::unique_ptr<Display>& display = Engine::Local<Slot>().display;
     if (!display) {
         display = std::make_unique<Display>(kind, title);
+        display->AddPass<WorldRenderer>();
         display->AddPass<Painter>();
     }
     return *display;

@@ -4,14 +4,14 @@
 
 namespace drav {
 
-enum class Shader {
+enum class Shading {
     Toon,  ///< Two tones and a soft white rim.
     Rim,   ///< Two tones and the material's own strong rim.
 };
 
 /// How a model is shaded. Each renderer has its own copy.
 struct Material {
-    Shader shader = Shader::Toon;
+    Shading shader = Shading::Toon;
     /// Washed over the model's colours as strongly as its alpha says: the hit flash.
     Color color = CLEAR;
     Color rimColor = WHITE;

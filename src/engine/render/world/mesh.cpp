@@ -116,21 +116,21 @@ Solid RoundedBox(Vec3 size, float taper) {
     return solid;
 }
 
-Solid SolidOf(const Shape& shape, Vec3 size) {
+Solid SolidOf(const ModelShape& shape, Vec3 size) {
     const auto tube = [&](float top) {
         const Vec2 normal{1, (1 - top) / 2};
         return Lathe({{0.5f, -0.5f, normal}, {top / 2, 0.5f, normal}}, shape.sides, size);
     };
     switch (shape.kind) {
-        case Shape::Kind::Box: return Frustum(size, Vec2(shape.taper));
-        case Shape::Kind::Wedge: return Frustum(size, {shape.taper, 0});
-        case Shape::Kind::RoundedBox: return RoundedBox(size, shape.taper);
-        case Shape::Kind::Ball: return Lathe(Arc(-PI / 2, shape.sides / 2 + 1), shape.sides, size);
-        case Shape::Kind::Dome: return Lathe(Arc(0, shape.sides / 4 + 1), shape.sides, size);
-        case Shape::Kind::Cone: return tube(0);
-        case Shape::Kind::Cylinder: return tube(shape.taper);
-        case Shape::Kind::Gem: return Lathe({{0, -0.5f}, {0.5f, 0}, {0, 0.5f}}, shape.sides, size);
-        case Shape::Kind::Disc: return Lathe({{0.5f, 0.5f}}, shape.sides, size);
+        case ModelShape::Kind::Box: return Frustum(size, Vec2(shape.taper));
+        case ModelShape::Kind::Wedge: return Frustum(size, {shape.taper, 0});
+        case ModelShape::Kind::RoundedBox: return RoundedBox(size, shape.taper);
+        case ModelShape::Kind::Ball: return Lathe(Arc(-PI / 2, shape.sides / 2 + 1), shape.sides, size);
+        case ModelShape::Kind::Dome: return Lathe(Arc(0, shape.sides / 4 + 1), shape.sides, size);
+        case ModelShape::Kind::Cone: return tube(0);
+        case ModelShape::Kind::Cylinder: return tube(shape.taper);
+        case ModelShape::Kind::Gem: return Lathe({{0, -0.5f}, {0.5f, 0}, {0, 0.5f}}, shape.sides, size);
+        case ModelShape::Kind::Disc: return Lathe({{0.5f, 0.5f}}, shape.sides, size);
     }
     return {};
 }
@@ -143,12 +143,12 @@ class MeshBuilder {
 public:
     explicit MeshBuilder(const Model& model) : _model(model) {}
 
-    void Add(const Shape& shape) {
+    void Add(const ModelShape& shape) {
         AddSolid(shape, SolidOf(shape, shape.size), false);
         if (shape.outline == 0) return;
 
         // The inside of a slightly larger copy shows as a line round the shape.
-        Shape hull = shape;
+        ModelShape hull = shape;
         hull.color = OUTLINE_COLOR;
         hull.glow = true;
         AddSolid(hull, SolidOf(shape, shape.size + 2 * shape.outline), true);
@@ -157,7 +157,7 @@ public:
     Mesh mesh;
 
 private:
-    std::uint32_t AddVertex(const Shape& shape, Vec3 corner, Vec3 normal) {
+    std::uint32_t AddVertex(const ModelShape& shape, Vec3 corner, Vec3 normal) {
         const Model::Node& node = _model.nodes[shape.node];
         const Vec3 position = shape.position + shape.rotation * corner;
         const Color color = _model.bakedLight && !shape.glow ? shape.color * _model.bakedLight(position) : shape.color;
@@ -169,7 +169,7 @@ private:
         return static_cast<std::uint32_t>(mesh.vertices.size()) - 1;
     }
 
-    void AddSolid(const Shape& shape, const Solid& solid, bool insideOut) {
+    void AddSolid(const ModelShape& shape, const Solid& solid, bool insideOut) {
         constexpr std::uint32_t NONE = ~0u;
         std::vector<std::uint32_t> shared(solid.corners.size(), NONE);
         std::vector<std::uint32_t> vertices;
@@ -196,7 +196,8 @@ private:
                 vertices.push_back(shared[index]);
             }
             if (reversed != insideOut) std::reverse(vertices.begin() + 1, vertices.end());
-            for (std::size_t fan = 1; fan + 1 < face.size(); ++fan) AddTriangle(vertices[0], vertices[fan], vertices[fan + 1]);
+            for (std::size_t fan = 1; fan + 1 < face.size(); ++fan)
+                AddTriangle(vertices[0], vertices[fan], vertices[fan + 1]);
         }
     }
 
@@ -214,7 +215,7 @@ private:
 
 Mesh Mesh::Of(const Model& model) {
     MeshBuilder builder(model);
-    for (const Shape& shape : model.shapes) builder.Add(shape);
+    for (const ModelShape& shape : model.shapes) builder.Add(shape);
     return std::move(builder.mesh);
 }
 

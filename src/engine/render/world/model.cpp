@@ -27,15 +27,15 @@ Quat MirroredRotation(Quat rotation) {
     return {rotation.w, rotation.x, -rotation.y, -rotation.z};
 }
 
-Shape Mirrored(Shape shape) {
+ModelShape Mirrored(ModelShape shape) {
     shape.position = MirroredPoint(shape.position);
     shape.rotation = MirroredRotation(shape.rotation);
     return shape;
 }
 
-std::optional<Shape::Kind> TakeKind(WordLine& line) {
-    using enum Shape::Kind;
-    constexpr std::pair<std::string_view, Shape::Kind> KINDS[] = {
+std::optional<ModelShape::Kind> TakeKind(WordLine& line) {
+    using enum ModelShape::Kind;
+    constexpr std::pair<std::string_view, ModelShape::Kind> KINDS[] = {
         {"box", Box},           {"round", RoundedBox}, {"ball", Ball}, {"dome", Dome}, {"cone", Cone},
         {"cylinder", Cylinder}, {"wedge", Wedge},      {"gem", Gem},   {"disc", Disc},
     };
@@ -49,7 +49,7 @@ class ModelReader {
 public:
     void ReadLine(WordLine& line) {
         if (_controller.ReadLine(line)) return;
-        if (const std::optional<Shape::Kind> kind = TakeKind(line)) return ReadShape(line, *kind);
+        if (const std::optional<ModelShape::Kind> kind = TakeKind(line)) return ReadShape(line, *kind);
 
         if (line.Take("paint")) {
             // The first paint of a name stays, so a file recolours the one it uses.
@@ -70,10 +70,11 @@ public:
 
     Model Finish(std::string_view path) {
         if (_controller.targets.size() > _model.nodes.size()) {
-            throw AssetError(
-                fmt::format("{}: a clip moves the unknown node \"{}\"", path, _controller.targets[_model.nodes.size()]));
+            throw AssetError(fmt::format("{}: a clip moves the unknown node \"{}\"", path,
+                                         _controller.targets[_model.nodes.size()]));
         }
-        if (!_controller.clips.empty()) _model.controller = std::make_shared<AnimatorController>(std::move(_controller));
+        if (!_controller.clips.empty())
+            _model.controller = std::make_shared<AnimatorController>(std::move(_controller));
         _model.MeasureBounds();
         return std::move(_model);
     }
@@ -111,7 +112,8 @@ private:
         const Quat rotation = line.Take("turn") ? Euler(line.Vector()) : NO_ROTATION;
         if (line.Take("mirror")) {
             _current.right = AddNode({name + "R", parent.right, pivot, rotation, isPart});
-            _current.left = AddNode({name + "L", parent.left, MirroredPoint(pivot), MirroredRotation(rotation), isPart});
+            _current.left =
+                AddNode({name + "L", parent.left, MirroredPoint(pivot), MirroredRotation(rotation), isPart});
         } else {
             _current.right = _current.left = AddNode({name, parent.right, pivot, rotation, isPart});
         }
@@ -125,8 +127,9 @@ private:
         return paint->second;
     }
 
-    void ReadShape(WordLine& line, Shape::Kind kind) {
-        Shape shape{.kind = kind, .color = ReadPaint(line), .position = line.Vector() * _unit, .size = line.Vector() * _unit};
+    void ReadShape(WordLine& line, ModelShape::Kind kind) {
+        ModelShape shape{
+            .kind = kind, .color = ReadPaint(line), .position = line.Vector() * _unit, .size = line.Vector() * _unit};
         const float thinnest = std::min({shape.size.x, shape.size.y, shape.size.z});
         if (thinnest <= 0) line.Fail("a shape needs a size");
         shape.outline = thinnest >= MIN_OUTLINED_WIDTHS * _outline ? _outline : 0;
@@ -157,7 +160,7 @@ private:
         for (int i = 0; i < copies; ++i) AddShape(TurnedAboutNode(shape, 360.0f * i / copies), mirror);
     }
 
-    Shape TurnedAboutNode(Shape shape, float degrees) const {
+    ModelShape TurnedAboutNode(ModelShape shape, float degrees) const {
         const Quat turn = AngleAxis(degrees, UP);
         const Vec3 pivot = _model.nodes[_current.right].pivot;
         shape.position = pivot + turn * (shape.position - pivot);
@@ -165,7 +168,7 @@ private:
         return shape;
     }
 
-    void AddShape(Shape shape, bool mirror) {
+    void AddShape(ModelShape shape, bool mirror) {
         shape.node = _current.right;
         _model.shapes.push_back(shape);
         shape.node = _current.left;
@@ -203,7 +206,7 @@ std::shared_ptr<const Model> Model::Load(std::string_view name, std::string_view
 
 void Model::Append(const Model& other, Vec3 position, float yaw, float scale) {
     const Quat turn = AngleAxis(yaw, UP);
-    for (Shape shape : other.shapes) {
+    for (ModelShape shape : other.shapes) {
         shape.position = position + turn * shape.position * scale;
         shape.rotation = turn * shape.rotation;
         shape.size *= scale;
@@ -216,13 +219,14 @@ void Model::MeasureBounds() {
     if (shapes.empty()) return;
     Vec3 low(std::numeric_limits<float>::max());
     Vec3 high = -low;
-    for (const Shape& shape : shapes) {
+    for (const ModelShape& shape : shapes) {
         low = glm::min(low, shape.position);
         high = glm::max(high, shape.position);
     }
     centre = (low + high) / 2.0f;
     radius = 0;
-    for (const Shape& shape : shapes) radius = std::max(radius, Distance(shape.position, centre) + Length(shape.size) / 2);
+    for (const ModelShape& shape : shapes)
+        radius = std::max(radius, Distance(shape.position, centre) + Length(shape.size) / 2);
 }
 
 }  // namespace drav

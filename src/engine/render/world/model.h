@@ -13,7 +13,7 @@
 namespace drav {
 
 /// One simple solid of a model, placed in the model's own space.
-struct Shape {
+struct ModelShape {
     enum class Kind { Box, RoundedBox, Ball, Dome, Cone, Cylinder, Wedge, Gem, Disc };
 
     Kind kind = Kind::Box;
@@ -62,7 +62,7 @@ struct Model {
     void MeasureBounds();
 
     std::vector<Node> nodes{{.name = "root"}};
-    std::vector<Shape> shapes;
+    std::vector<ModelShape> shapes;
     /// None without clips. Its targets are the nodes, in order.
     std::shared_ptr<const AnimatorController> controller;
 

@@ -84,7 +84,7 @@ void ModelBatch::Add(const ModelRenderer& renderer, const Pose& root) {
 
     const auto& [shader, flash, rim, rimPower] = renderer.material;
     entry.copies.emplace_back(flash.r, flash.g, flash.b, Clamp01(flash.a) * FLASH_STRENGTH);
-    entry.copies.push_back(shader == Shader::Rim ? glm::vec4(rim.r, rim.g, rim.b, 1 + rimPower) : SOFT_RIM);
+    entry.copies.push_back(shader == Shading::Rim ? glm::vec4(rim.r, rim.g, rim.b, 1 + rimPower) : SOFT_RIM);
 
     _poses.resize(model->nodes.size());
     _offsets.resize(model->nodes.size());
@@ -123,7 +123,8 @@ void ModelBatch::Draw(Display& display, const View& view) {
         glUniform1i(firstUniform, first);
         glUniform1i(strideUniform, entry->texelsPerCopy);
         entry->layout.Bind();
-        glDrawElementsInstanced(GL_TRIANGLES, entry->indexCount, GL_UNSIGNED_INT, nullptr, texels / entry->texelsPerCopy);
+        glDrawElementsInstanced(GL_TRIANGLES, entry->indexCount, GL_UNSIGNED_INT, nullptr,
+                                texels / entry->texelsPerCopy);
         display.CountDrawCall();
         first += texels;
         entry->copies.clear();

@@ -36,7 +36,8 @@ template <class T>
 T Along(const std::vector<T>& stops, float share) {
     const float place = share * static_cast<float>(stops.size() - 1);
     const auto from = static_cast<std::size_t>(place);
-    return from + 1 < stops.size() ? Lerp(stops[from], stops[from + 1], place - static_cast<float>(from)) : stops.back();
+    return from + 1 < stops.size() ? Lerp(stops[from], stops[from + 1], place - static_cast<float>(from))
+                                   : stops.back();
 }
 
 Range ReadRange(WordLine& line) {
@@ -59,7 +60,8 @@ bool ReadSetting(WordLine& line, ParticleLayer& layer) {
         {"flat", Layer::Facing::Flat}, {"upright", Layer::Facing::Upright}, {"streak", Layer::Facing::Streak}};
 
     const auto take = [&](const auto& table, const auto& set) {
-        return std::ranges::any_of(table, [&](const auto& row) { return line.Take(row.first) && (set(row.second), true); });
+        return std::ranges::any_of(table,
+                                   [&](const auto& row) { return line.Take(row.first) && (set(row.second), true); });
     };
     if (line.Take("count")) {
         layer.count = line.Integer();

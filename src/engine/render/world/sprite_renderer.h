@@ -10,7 +10,7 @@ namespace drav {
 class SpriteRenderer : public Drawable {
 public:
     enum class Facing {
-        Up,      ///< Lies in its object's XZ plane, with the picture's top towards +Z.
+        Up,  ///< Lies in its object's XZ plane, with the picture's top towards +Z.
         Camera,
     };
 

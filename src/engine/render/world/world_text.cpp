@@ -34,7 +34,8 @@ void WorldText::Draw(WorldRenderer& renderer) {
             const float unitsPerPixel = fontSize / static_cast<float>(pixels);
             const Vec3 centre = pose.Point(Vec3(pen * fontSize + box.Center() * unitsPerPixel, 0));
             const Vec2 half = box.Size() * (unitsPerPixel / 2);
-            renderer.Quads().Add(DrawStage::Text, QuadBatch::Around(centre, pose.x * half.x, pose.y * half.y), uv, shade);
+            renderer.Quads().Add(DrawStage::Text, QuadBatch::Around(centre, pose.x * half.x, pose.y * half.y), uv,
+                                 shade);
             pen.x += font.Advance(character);
         }
     }

@@ -1,0 +1,3 @@
+fx/wave flat loop life 1.2 size .6 2.4 color #ffffff #ffffff00
+fx/beam upright loop size 1.1 aspect 3.4 glow .4 color #ffffff
+fx/spark loop count 3 life 1.2 radius .3 .7 rise 1.2 2 size 0 .4 0 color #ffffff

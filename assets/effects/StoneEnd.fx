@@ -1,0 +1,1 @@
+use effects/FX_Slam.fx

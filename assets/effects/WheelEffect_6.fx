@@ -1,0 +1,3 @@
+fx/swirl flat loop at 0 .55 0 size 3.03 spin -230 color #ffb81ff8
+fx/swirl_inner flat loop at 0 .8 0 size 2.3 spin -340 color #fff6c0f0
+fx/spark loop count 12 life 1.4 at 0 .6 0 radius 1.2 1.5 rise .3 .9 orbit 120 size 0 .3 0 color #fff6c0
