@@ -1,8 +1,8 @@
 #include "engine/storage/assets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+
+#include "engine/storage/files.h"
 
 namespace drav::Assets {
 
@@ -12,11 +12,7 @@ const std::filesystem::path& Root() {
 }
 
 std::optional<std::string> TryRead(std::string_view path) {
-    std::ifstream file(Root() / path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    return ReadFile(Root() / path);
 }
 
 std::string Read(std::string_view path) {

@@ -1,0 +1,122 @@
+#pragma once
+
+// Described records to and from JSON by field name. Slow to compile: see fields.h.
+
+#include <map>
+#include <memory>
+
+#include "engine/serial/fields.h"
+#include "engine/serial/json_value.h"
+#include "engine/serial/json_writer.h"
+#include "engine/storage/assets.h"
+
+namespace drav {
+namespace detail {
+
+template <class T, template <class...> class Template>
+constexpr bool IS = false;
+template <template <class...> class Template, class... Args>
+constexpr bool IS<Template<Args...>, Template> = true;
+
+}  // namespace detail
+
+template <class T>
+void WriteJson(JsonWriter& writer, const T& value) {
+    if constexpr (detail::IS<T, std::vector>) {
+        writer.BeginArray();
+        for (const auto& element : value) WriteJson(writer, element);
+        writer.EndArray();
+    } else if constexpr (detail::IS<T, std::shared_ptr> || detail::IS<T, std::optional>) {
+        value ? WriteJson(writer, *value) : void(writer.Null());
+    } else if constexpr (detail::IS<T, std::map>) {
+        writer.BeginObject();
+        for (const auto& [key, element] : value) WriteJson(writer.Key(key), element);
+        writer.EndObject();
+    } else if constexpr (boost::describe::has_describe_members<T>::value) {
+        writer.BeginObject();
+        ForEachField(value, [&](std::string_view name, const auto& field) { WriteJson(writer.Key(name), field); });
+        writer.EndObject();
+    } else if constexpr (std::is_enum_v<T>) {
+        writer.Value(static_cast<int>(value));
+    } else {
+        writer.Value(value);
+    }
+}
+
+/// Unknown keys are ignored, and a missing or null one leaves its field as it is. A shared pointer is never left empty.
+template <class T>
+void ReadJson(const JsonValue& json, T& value) {
+    if constexpr (detail::IS<T, std::shared_ptr>) {
+        value = std::make_shared<typename T::element_type>();
+        ReadJson(json, *value);
+    } else if (json.IsNull()) {
+        return;
+    } else if constexpr (detail::IS<T, std::optional>) {
+        ReadJson(json, value.emplace());
+    } else if constexpr (detail::IS<T, std::vector>) {
+        value.clear();
+        for (const JsonValue& element : json.Elements()) ReadJson(element, value.emplace_back());
+    } else if constexpr (detail::IS<T, std::map>) {
+        for (const auto& [key, element] : json.Members()) ReadJson(element, value[key]);
+    } else if constexpr (boost::describe::has_describe_members<T>::value) {
+        ForEachField(value, [&](std::string_view name, auto& field) {
+            const auto member = json.Find(name);
+            try {
+                if (member) ReadJson(*member, field);
+            } catch (const JsonError& error) {
+                throw JsonError(std::string(name) + ": " + error.what());
+            }
+        });
+    } else if constexpr (std::is_same_v<T, bool>) {
+        value = json.AsBool();
+    } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
+        value = static_cast<T>(json.AsInt());
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        value = json.AsInt64();
+    } else if constexpr (std::is_same_v<T, float>) {
+        value = json.AsFloat();
+    } else if constexpr (std::is_same_v<T, double>) {
+        value = json.AsDouble();
+    } else {
+        value = json.AsText();
+    }
+}
+
+template <class Record>
+std::string ToJson(const Record& record) {
+    JsonWriter writer;
+    WriteJson(writer, record);
+    return writer.Text();
+}
+
+/// Throws `JsonError` unless the text is a JSON object whose values fit the record's fields.
+template <class Record>
+Record FromJson(std::string_view text) {
+    const JsonValue json = JsonValue::Parse(text);
+    if (json.IsNull()) throw JsonError("expected an object");
+    Record record{};
+    ReadJson(json, record);
+    return record;
+}
+
+template <class Record>
+std::optional<Record> TryFromJson(std::string_view text) {
+    try {
+        return FromJson<Record>(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+/// Reads the asset "config/NAME.json". Throws `AssetError` when it is missing or malformed.
+template <class Record>
+Record LoadConfig(std::string_view name) {
+    const std::string path = "config/" + std::string(name) + ".json";
+    try {
+        return FromJson<Record>(Assets::Read(path));
+    } catch (const JsonError& error) {
+        throw AssetError(path + ": " + error.what());
+    }
+}
+
+}  // namespace drav

@@ -1,0 +1,61 @@
+#include "online/content/data_downloader.h"
+
+#include "engine/net/http.h"
+#include "engine/storage/preferences.h"
+#include "online/client/game_client_info.h"
+#include "online/client/game_server_info.h"
+#include "tables/spec_data.h"
+
+namespace drav::Velmora {
+namespace {
+
+constexpr std::string_view LAST_FILE_KEY = "LastSpecDataName";
+constexpr int UNKNOWN_VERSION = 9999;
+
+/// Also the key that the file is cached under.
+std::string FileName(int64_t version) {
+    return fmt::format("{0}-spec-{1}.json", GameServerInfo::Instance()->GetProjectID(), version);
+}
+
+}  // namespace
+
+void DataDownloader::BeginDownloadSpecData(SpecData* holder, Callback<bool> callback) {
+    const int version = GameClientInfo::Instance()->SpecVersion;
+    const std::string fileName = FileName(version);
+    if (Prefs().Has(fileName)) {
+        if (holder->SetData(version, Prefs().GetString(fileName))) return callback(true);
+        Prefs().Delete(fileName);
+    }
+
+    Prefs().Delete(FileName(int64_t{version} - 1));
+    Http::Send({.url = GameServerInfo::Instance()->GetCDNAddress() + fileName}, this,
+               [holder = Ref(holder), version, callback](const HttpResponse& response) {
+                   callback(holder && Store(response, *holder, version));
+               });
+}
+
+void DataDownloader::LoadLocalSpecData(SpecData* holder) {
+    holder->SetData(UNKNOWN_VERSION, Prefs().GetString(Prefs().GetString(LAST_FILE_KEY)));
+}
+
+bool DataDownloader::Store(const HttpResponse& response, SpecData& holder, int version) {
+    const std::string fileName = FileName(version);
+    if (!response.IsSuccess()) {
+        Log::Error("Download error.");
+        Log::Error("{}", response.message);
+        return false;
+    }
+    if (response.body.empty()) {
+        Log::Error("Download data is empty.");
+        Log::Error("GET {}", fileName);
+        return false;
+    }
+    if (!holder.SetData(version, response.body)) return false;
+
+    Prefs().SetString(LAST_FILE_KEY, fileName);
+    Prefs().SetString(fileName, response.body);
+    Prefs().Save();
+    return true;
+}
+
+}  // namespace drav::Velmora

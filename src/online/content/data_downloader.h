@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/singleton.h"
+
+namespace drav {
+class SpecData;
+struct HttpResponse;
+}  // namespace drav
+
+namespace drav::Velmora {
+
+/// Fetches the table file from the content server, once for each version, and keeps it in the preferences.
+class DataDownloader : public ServiceSingleton<DataDownloader> {
+public:
+    /// Hands `holder` the file of the version that the server announced. A cached one is reported before this returns.
+    /// A file that the holder cannot read is never kept.
+    void BeginDownloadSpecData(SpecData* holder, Callback<bool> callback);
+
+    /// Hands `holder` the file that was stored last, whatever its version.
+    void LoadLocalSpecData(SpecData* holder);
+
+private:
+    static bool Store(const HttpResponse& response, SpecData& holder, int version);
+};
+
+}  // namespace drav::Velmora

@@ -1,0 +1,308 @@
+#include "tables/local_data_reader.h"
+
+#include <list>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/engine.h"
+#include "tables/data/item_rules.h"
+#include "tables/localization_manager.h"
+
+namespace drav {
+namespace {
+
+constexpr int NO_CATEGORY = -1;
+
+template <class Row, class Key = int>
+class RowIndex {
+public:
+    template <class Column>
+    void Build(std::string_view name, std::vector<Row>& rows, Column column) {
+        _rows.clear();
+        for (Row& row : rows) {
+            if (!_rows.emplace(row.*column, &row).second) {
+                throw TableError(fmt::format("{}: the row of Index {} repeats a key", name, row.Index));
+            }
+        }
+    }
+
+    Row* Find(const Key& key) const {
+        const auto found = _rows.find(key);
+        return found == _rows.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<Key, Row*> _rows;
+};
+
+struct State {
+    ReadSeverData& Rows() { return readings.back(); }
+
+    /// The last one is current. Earlier ones stay, because their rows may still be held.
+    std::list<ReadSeverData> readings{1};
+    bool isSeverOn = false;
+    bool isInitialized = false;
+
+    RowIndex<MonsterSpec> monsters;
+    RowIndex<BuffSpec> buffs;
+    RowIndex<BuffSpec, StateEffectType> buffsByType;
+    RowIndex<ObjectSpec> objects;
+    RowIndex<ObjectSpec, std::string> objectsByName;
+    RowIndex<ChapterSpec> chapters;
+    std::map<int, std::map<int, std::vector<const RoomSpec*>>> rooms;
+    RowIndex<ItemInfo> itemInfos;
+    RowIndex<ItemList> items;
+    RowIndex<ItemOption> options;
+    RowIndex<ItemEnhance> enhancements;
+    RowIndex<ItemDismantle> dismantling;
+    RowIndex<CurrencySpec> currencies;
+    RowIndex<HeroExpSpec> heroExp;
+    RowIndex<WaveExpSpec> waveExp;
+    RowIndex<Shop> shop;
+    RowIndex<ItemInventory> inventories;
+};
+
+State& Current() {
+    return Engine::Local<State>();
+}
+
+void FinishReading(ReadSeverData& rows) {
+    for (RoomSpec& row : rows.RoomData) {
+        row.BaseMCoinRate = row.MCoinRate;
+        row.BaseOCoinRate = row.OCoinRate;
+    }
+    LocalizationManager::Instance()->Build(rows.Localization);
+}
+
+void DeriveFields(ReadSeverData& rows) {
+    for (MonsterSpec& row : rows.Monster) {
+        row.DieBuffTable = StringToTable(row.DieBuffIdx);
+        row.HpBuffTable = StringToTable(row.BHPBuffIdx);
+    }
+    for (BuffSpec& row : rows.Buff) {
+        row.SkillType = SkillNameToType(row.SkillName);
+        if (row.SkillType == StateEffectType::None) Log::Error("잘못된 스킬이름입니다. {}", row.SkillName);
+        row.BonusDropRate = row.DieRate;
+    }
+    for (ShrineSpec& row : rows.Shrine) {
+        row.ShrineType = static_cast<ShrineType>(row.Type);
+        row.BuffTable = StringToTable(row.BuffIdx);
+    }
+    for (ObjectSpec& row : rows.Object) row.BuffTable = StringToTable(row.BuffIdx);
+    for (ChapterSpec& row : rows.Chapter) {
+        row.NormalDropTable = StringToTable(row.ItemIdx);
+        row.EleteDropTable = StringToTable(row.EMobItemIdx);
+    }
+}
+
+void BuildIndexes(State& state, ReadSeverData& rows) {
+    state.monsters.Build("Monster.Index", rows.Monster, &LocalSpec::Index);
+    state.buffs.Build("Buff.Index", rows.Buff, &LocalSpec::Index);
+    state.buffsByType.Build("Buff.SkillType", rows.Buff, &BuffSpec::SkillType);
+    state.objects.Build("Object.Index", rows.Object, &LocalSpec::Index);
+    state.objectsByName.Build("Object.Name", rows.Object, &ObjectSpec::Name);
+    state.chapters.Build("Chapter.Index", rows.Chapter, &LocalSpec::Index);
+    state.rooms.clear();
+    for (const RoomSpec& row : rows.RoomData) state.rooms[row.Chapter][row.Room].push_back(&row);
+    state.itemInfos.Build("ItemInfo.Index", rows.ItemInfo, &LocalSpec::Index);
+    state.items.Build("ItemList.Index", rows.ItemList, &LocalSpec::Index);
+    state.options.Build("ItemOption.Index", rows.ItemOption, &LocalSpec::Index);
+    state.enhancements.Build("ItemEnhance.EnhanLv", rows.ItemEnhance, &ItemEnhance::EnhanLv);
+    state.dismantling.Build("ItemDismantle.Grade", rows.ItemDismantle, &ItemDismantle::Grade);
+    state.currencies.Build("Currency.Index", rows.Currency, &LocalSpec::Index);
+    state.heroExp.Build("HeroExp.Level", rows.HeroExp, &HeroExpSpec::Level);
+    state.waveExp.Build("WaveExp.Wave", rows.WaveExp, &WaveExpSpec::Wave);
+    state.shop.Build("Shop.Rno", rows.Shop, &Shop::Rno);
+    state.inventories.Build("ItemInventory.Index", rows.ItemInventory, &LocalSpec::Index);
+}
+
+template <class Rows, class Predicate>
+auto Select(Rows& rows, Predicate matches) {
+    std::vector<decltype(rows.data())> selected;
+    for (auto& row : rows) {
+        if (matches(row)) selected.push_back(&row);
+    }
+    return selected;
+}
+
+}  // namespace
+
+bool LocalDataReader::ReadServerData(std::string_view json) {
+    try {
+        FinishReading(Current().readings.emplace_back(ParseTableFile(json)));
+        return true;
+    } catch (const TableError& error) {
+        Log::Error("{}", error.what());
+        return false;
+    }
+}
+
+bool LocalDataReader::ReadLocalData() {
+    State& state = Current();
+    try {
+        if (!state.isSeverOn) {
+            ReadShippedTables(state.readings.emplace_back());
+            FinishReading(state.Rows());
+        }
+        DeriveFields(state.Rows());
+        BuildIndexes(state, state.Rows());
+    } catch (const TableError& error) {
+        Log::Error("{}", error.what());
+        return false;
+    }
+    state.isInitialized = true;
+    return true;
+}
+
+bool LocalDataReader::IsInitialized() {
+    return Current().isInitialized;
+}
+
+bool LocalDataReader::IsSeverOn() {
+    return Current().isSeverOn;
+}
+
+void LocalDataReader::SetSeverOn(bool on) {
+    Current().isSeverOn = on;
+}
+
+const ReadSeverData& LocalDataReader::Tables() {
+    return Current().Rows();
+}
+
+const HeroSpec* LocalDataReader::GetHeroSpec(int index) {
+    return FindRow(Tables().Hero, &HeroSpec::Index, index);
+}
+
+const MonsterSpec* LocalDataReader::GetMonsterSpec(int index) {
+    return Current().monsters.Find(index);
+}
+
+const GimmickSpec* LocalDataReader::GetGimmickSpec(int index) {
+    return FindRow(Tables().Gimmick, &GimmickSpec::Index, index);
+}
+
+const ShrineSpec* LocalDataReader::GetShrineSpec(int index) {
+    return FindRow(Tables().Shrine, &ShrineSpec::Index, index);
+}
+
+const ChapterSpec* LocalDataReader::GetChapterSpec(int chapter) {
+    return Current().chapters.Find(chapter);
+}
+
+const ObjectSpec* LocalDataReader::GetObjectSpec(int index) {
+    return Current().objects.Find(index);
+}
+
+const ObjectSpec* LocalDataReader::GetObjectSpec(const std::string& name) {
+    return Current().objectsByName.Find(name);
+}
+
+const HeroExpSpec* LocalDataReader::GetHeroExpSpec(int level) {
+    return Current().heroExp.Find(level);
+}
+
+const WaveExpSpec* LocalDataReader::GetWaveExpSpec(int wave) {
+    return Current().waveExp.Find(wave);
+}
+
+const MainBuffLevel* LocalDataReader::GetMainBuffLevel(int level) {
+    return FindRow(Tables().MainBuffLevel, &MainBuffLevel::Level, level);
+}
+
+int LocalDataReader::GetMainBuffMaxLevel() {
+    return Tables().MainBuffLevel.empty() ? 0 : Tables().MainBuffLevel.back().Level;
+}
+
+int LocalDataReader::GetMaxRoomNumber(int chapter) {
+    const auto rooms = Current().rooms.find(chapter);
+    return rooms == Current().rooms.end() ? 0 : std::max(0, rooms->second.rbegin()->first);
+}
+
+std::vector<const RoomSpec*> LocalDataReader::GetRoomSpec(int chapter, int room) {
+    const auto rooms = Current().rooms.find(chapter);
+    if (rooms == Current().rooms.end() || !rooms->second.contains(room)) return {};
+    return rooms->second.at(room);
+}
+
+std::vector<RoomSpec>& LocalDataReader::GetAllRoomSpec() {
+    return Current().Rows().RoomData;
+}
+
+BuffSpec* LocalDataReader::GetBuffSpec(int index) {
+    return Current().buffs.Find(index);
+}
+
+BuffSpec* LocalDataReader::GetBuffSpec(StateEffectType type) {
+    return Current().buffsByType.Find(type);
+}
+
+std::vector<BuffSpec*> LocalDataReader::GetBuffSpecs() {
+    return GetBuffSpecsFilter(NO_CATEGORY);
+}
+
+std::vector<BuffSpec*> LocalDataReader::GetBuffSpecs(int category) {
+    return Select(Current().Rows().Buff,
+                  [=](const BuffSpec& row) { return row.Type != NO_CATEGORY && row.Type == category; });
+}
+
+std::vector<BuffSpec*> LocalDataReader::GetBuffSpecsFilter(int excludedCategory) {
+    return Select(Current().Rows().Buff,
+                  [=](const BuffSpec& row) { return row.Type != NO_CATEGORY && row.Type != excludedCategory; });
+}
+
+std::vector<BuffSpec*> LocalDataReader::GetBuffSpecsChapter(int chapter) {
+    return Select(Current().Rows().Buff, [=](const BuffSpec& row) {
+        return row.Chapter != 0 && row.Chapter <= chapter && !row.isSelectEnd && !row.isSelect;
+    });
+}
+
+const ItemInfo* LocalDataReader::GetItemInfoSpec(int itemIdx, int grade) {
+    return FindItemInfo(Tables().ItemInfo, itemIdx, grade);
+}
+
+const ItemInfo* LocalDataReader::GetItemInfoSpec(int index) {
+    return Current().itemInfos.Find(index);
+}
+
+const ItemList* LocalDataReader::GetItemListSpec(int itemIdx) {
+    return Current().items.Find(itemIdx);
+}
+
+const ItemOption* LocalDataReader::GetItemOptionSpec(int index) {
+    return Current().options.Find(index);
+}
+
+const ItemEnhance* LocalDataReader::GetItemLevelSpec(int level) {
+    return Current().enhancements.Find(level);
+}
+
+std::vector<const ItemEnhance*> LocalDataReader::GetItemLevelSpecs(int highestLevel) {
+    return Select(Tables().ItemEnhance, [=](const ItemEnhance& row) { return row.EnhanLv <= highestLevel; });
+}
+
+const ItemDismantle* LocalDataReader::GetItemDismantleSpec(int grade) {
+    return Current().dismantling.Find(grade);
+}
+
+int LocalDataReader::MaxGrade() {
+    return TopGrade(Tables());
+}
+
+const ItemInventory* LocalDataReader::GetItemInventorySpec(int index) {
+    return Current().inventories.Find(index);
+}
+
+const CurrencySpec* LocalDataReader::GetCurrencySpec(int index) {
+    return Current().currencies.Find(index);
+}
+
+const Shop* LocalDataReader::GetShopSpec(int rowNumber) {
+    return Current().shop.Find(rowNumber);
+}
+
+std::vector<const Shop*> LocalDataReader::GetShopsSpec(int group) {
+    return Select(Tables().Shop, [=](const Shop& row) { return row.Index == group; });
+}
+
+}  // namespace drav
