@@ -39,11 +39,13 @@ void DravData::OnStart() {
 }
 
 void DravData::initPlayerData() {
-    if (const HeroSpec* hero = LocalDataReader::GetHeroSpec(_currentPlayerIdx)) _dicUserSpecData[_currentPlayerIdx] = {*hero};
+    if (const HeroSpec* hero = LocalDataReader::GetHeroSpec(_currentPlayerIdx))
+        _dicUserSpecData[_currentPlayerIdx] = {*hero};
 }
 
 void DravData::RequestError(const ResponseError* record) {
-    if (const char* text = record ? ErrorText(static_cast<ErrorCode>(record->error.code)) : nullptr) Log::Info("{}", text);
+    if (const char* text = record ? ErrorText(static_cast<ErrorCode>(record->error.code)) : nullptr)
+        Log::Info("{}", text);
 }
 
 // Queries
@@ -180,7 +182,8 @@ void DravData::Dismantle(const ItemRecord& record, bool isEquip, Success removeI
         removeItem();
         UpdateCoinAndJewel();
     };
-    WhenItemsSaved([=, this] { DravNetwork::Instance()->ReqSetDismantle(AddressOf(record, isEquip), Completion(finish)); });
+    WhenItemsSaved(
+        [=, this] { DravNetwork::Instance()->ReqSetDismantle(AddressOf(record, isEquip), Completion(finish)); });
 }
 
 void DravData::RamoveClickInventoryItemData(ItemRecord record, bool isEquip) {

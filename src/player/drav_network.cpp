@@ -247,7 +247,8 @@ void DravNetwork::ResChapterEnd(const ResponseChapterEnd& reply) {
         player._itemData.inventory.inventory.push_back(item);
     }
     for (const AddStone& stone : reward.add_estone) {
-        if (const auto field = StoneField(ItemKindOfStone(stone.index))) AddClamped(player._userData.*field, stone.count);
+        if (const auto field = StoneField(ItemKindOfStone(stone.index)))
+            AddClamped(player._userData.*field, stone.count);
     }
 }
 

@@ -54,7 +54,8 @@ void GlobalTimer::OnUpdate() {
     _oneSecTimer = 0;
 
     if (CountDown(_nextEnergyTime, EnergyTimeChangeHandler)) {
-        DravNetwork::Instance()->ReqCheckEnergy({this, [this] { EnergeyChangeHandler(GameUserData::Instance()->_energy.energy); }});
+        DravNetwork::Instance()->ReqCheckEnergy(
+            {this, [this] { EnergeyChangeHandler(GameUserData::Instance()->_energy.energy); }});
     }
     if (CountDown(_nextNomalBoxTime, NomalBoxTimeChangeHandler)) DravNetwork::Instance()->ReqUserData();
     if (CountDown(_nextEpicBoxTime, EpicBoxTimeChangeHandler)) DravNetwork::Instance()->ReqUserData();

@@ -9,8 +9,12 @@ BOOST_DESCRIBE_STRUCT(InventoryItemData, (), (pos, index, grade, level, ability,
 BOOST_DESCRIBE_STRUCT(ReponseEquipStruct, (), (equip))
 BOOST_DESCRIBE_STRUCT(ReponseInvenStruct, (), (inventory))
 BOOST_DESCRIBE_STRUCT(ResponseItem, (), (uid, inventory_cnt, inventory_max, sort, equip, inventory))
-BOOST_DESCRIBE_STRUCT(UserEnergy, (), (energy, energy_max, energy_refresh_timestamp, energy_refresh_time, energy_ad_count, energy_ad_timestamp))
-BOOST_DESCRIBE_STRUCT(UserProduct_info, (), (add_jewel, sub_jewel, add_coin, sub_coin, add_energy, add_key_uncommon, add_key_rare, add_enhance_weapon, add_enhance_helmet, add_enhance_armor, add_enhance_shoes, add_enhance_ring))
+BOOST_DESCRIBE_STRUCT(UserEnergy, (),
+                      (energy, energy_max, energy_refresh_timestamp, energy_refresh_time, energy_ad_count,
+                       energy_ad_timestamp))
+BOOST_DESCRIBE_STRUCT(UserProduct_info, (),
+                      (add_jewel, sub_jewel, add_coin, sub_coin, add_energy, add_key_uncommon, add_key_rare,
+                       add_enhance_weapon, add_enhance_helmet, add_enhance_armor, add_enhance_shoes, add_enhance_ring))
 BOOST_DESCRIBE_STRUCT(ReponseReward, (), (add_coin, type_enhance, add_enhance))
 BOOST_DESCRIBE_STRUCT(DropItemData, (), (index, grade))
 BOOST_DESCRIBE_STRUCT(DropStoneData, (), (index, count))

@@ -73,7 +73,9 @@ void GameServerConnector::Send(std::string method, std::string url, std::string 
                                RequestExtraData tag) {
     if (useToken && _token.empty()) return Log::Error("The token received from the game server is empty.");
 
-    HttpRequest request{method, std::move(url), {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + _token}},
+    HttpRequest request{method,
+                        std::move(url),
+                        {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + _token}},
                         std::move(body)};
     Http::Send(std::move(request), this, [this, method, tag](const HttpResponse& response) {
         tag._callback(ReadReply(response, method, tag._protocol));
@@ -130,7 +132,8 @@ void GameServerConnector::ReqUserInfo(RequestCallback callback) {
 }
 
 void GameServerConnector::ReqNotice(RequestCallback callback, const std::string& country) {
-    Get(Protocol::notice, std::move(callback), false, false, {"device", GameClientInfo::Platform(), "country", country});
+    Get(Protocol::notice, std::move(callback), false, false,
+        {"device", GameClientInfo::Platform(), "country", country});
 }
 
 void GameServerConnector::ReqAdTracking(const std::string& eventName,

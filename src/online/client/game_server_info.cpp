@@ -12,8 +12,9 @@ struct Asset {
     std::string _ProductCDN, _DevelopmentCDN, _StageCDN;
     std::string _analyticsHost, _policyHost;
 };
-BOOST_DESCRIBE_STRUCT(Asset, (), (_projectID, _ProductServer, _DevelopmentServer, _StageServer, _ProductCDN,
-                                  _DevelopmentCDN, _StageCDN, _analyticsHost, _policyHost))
+BOOST_DESCRIBE_STRUCT(Asset, (),
+                      (_projectID, _ProductServer, _DevelopmentServer, _StageServer, _ProductCDN, _DevelopmentCDN,
+                       _StageCDN, _analyticsHost, _policyHost))
 
 std::pair<std::string, std::string> ServerAndCDN(const Asset& asset, GameMode mode) {
     switch (mode) {

@@ -45,7 +45,8 @@ void IDPConnector::OnResultLogin(bool success) {
 }
 
 Routine IDPConnector::WaitForUserId() {
-    for (float elapsed = 0; elapsed < ID_RECEIVE_TIME_MAX && _IDProvider->GetUserID().empty(); elapsed += Time::Delta()) {
+    for (float elapsed = 0; elapsed < ID_RECEIVE_TIME_MAX && _IDProvider->GetUserID().empty();
+         elapsed += Time::Delta()) {
         co_await EndOfFrame();
     }
     _isSignByIDP = !_IDProvider->GetUserID().empty();

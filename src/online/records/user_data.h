@@ -33,7 +33,8 @@ public:
     virtual void SetCoin(int coin) { _coin = coin; }
     virtual int GetCoin() const { return _coin; }
 
-    /// Slots count from 1 and hold a game's own JSON. A slot that is out of range, or read before it was set, is logged.
+    /// Slots count from 1 and hold a game's own JSON. A slot that is out of range, or read before it was set, is
+    /// logged.
     virtual void SetPrimitiveItemData(int slot, std::string json) { _itemPrimitiveData.Set(slot, std::move(json)); }
     virtual void SetPrimitiveRecordData(int slot, std::string json) { _recordPrimitiveData.Set(slot, std::move(json)); }
     virtual void SetPrimitiveIdleData(int slot, std::string json) { _idlePrimitiveData.Set(slot, std::move(json)); }

@@ -11,58 +11,59 @@ BOOST_DESCRIBE_STRUCT(RewardedHistory, (), (start_count, complete_count, rewarde
 BOOST_DESCRIBE_STRUCT(MultipleAdHistory, (), (start_count, complete_count, skip_count, rewarded_count))
 
 std::string HistoryJson(const BannerHistory& history) {
-return ToJson(history);
+    return ToJson(history);
 }
 
 std::string HistoryJson(const InsterstitialHistory& history) {
-return ToJson(history);
+    return ToJson(history);
 }
 
 std::string HistoryJson(const RewardedHistory& history) {
-return ToJson(history);
+    return ToJson(history);
 }
 
 std::string HistoryJson(const MultipleAdHistory& history) {
-return ToJson(history);
+    return ToJson(history);
 }
 
 void UserHistoryData::SetCreatedTime(int unixSeconds) {
-_createdTime = std::chrono::sys_seconds(std::chrono::seconds(unixSeconds));
+    _createdTime = std::chrono::sys_seconds(std::chrono::seconds(unixSeconds));
 }
 
 int UserHistoryData::DaysOfCreated() const {
-return static_cast<int>(std::chrono::round<std::chrono::days>(Time::UtcNow() - _createdTime).count());
+    return static_cast<int>(std::chrono::round<std::chrono::days>(Time::UtcNow() - _createdTime).count());
 }
 
 void UserHistoryData::SetBannerHistory(std::string_view json) {
-_adBanner = TryFromJson<BannerHistory>(json).value_or(BannerHistory{});
+    _adBanner = TryFromJson<BannerHistory>(json).value_or(BannerHistory{});
 }
 
 void UserHistoryData::SetInterstitialHistory(std::string_view json) {
-_adInterstitial = TryFromJson<InsterstitialHistory>(json).value_or(InsterstitialHistory{});
+    _adInterstitial = TryFromJson<InsterstitialHistory>(json).value_or(InsterstitialHistory{});
 }
 
 void UserHistoryData::SetRewaredAdHistory(std::string_view json) {
-_adReward = TryFromJson<RewardedHistory>(json).value_or(RewardedHistory{});
+    _adReward = TryFromJson<RewardedHistory>(json).value_or(RewardedHistory{});
 }
 
 void UserHistoryData::SetMultipleAdHistory(std::string_view json) {
-_adContinuous = TryFromJson<MultipleAdHistory>(json).value_or(MultipleAdHistory{});
+    _adContinuous = TryFromJson<MultipleAdHistory>(json).value_or(MultipleAdHistory{});
 }
 
 UserHistoryData& UserHistoryData::Stage(std::string key, std::string json) {
-_reservedSaveDataStr.Set(std::move(key), std::move(json));
-return *this;
+    _reservedSaveDataStr.Set(std::move(key), std::move(json));
+    return *this;
 }
 
 void UserHistoryData::SaveCommit() {
-JsonWriter body;
-_reservedSaveDataStr.WriteAndClear(body.BeginObject());
-GameServerConnector::Instance()->Put(Protocol::users, body.EndObject().Text(), true, {this, &UserHistoryData::OnCompleteSave});
+    JsonWriter body;
+    _reservedSaveDataStr.WriteAndClear(body.BeginObject());
+    GameServerConnector::Instance()->Put(Protocol::users, body.EndObject().Text(), true,
+                                         {this, &UserHistoryData::OnCompleteSave});
 }
 
 void UserHistoryData::OnCompleteSave(bool result) {
-if (!result) Log::Error("Failed history data.");
+    if (!result) Log::Error("Failed history data.");
 }
 
 }  // namespace drav::Velmora
