@@ -40,7 +40,7 @@ Solid Lathe(const std::vector<Hoop>& hoops, int sides, Vec3 size) {
     Solid solid;
     for (const Hoop& hoop : hoops) {
         for (int side = 0; side < sides; ++side) {
-            const float angle = 2 * PI * (side + 0.5f) / sides;
+            const float angle = 2 * PI * side / sides;
             const Vec3 out{std::sin(angle), 0, std::cos(angle)};
             solid.Add((out * hoop.radius + UP * hoop.height) * size,
                       Normalized((out * hoop.normal.x + UP * hoop.normal.y) / size));

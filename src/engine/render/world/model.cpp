@@ -63,8 +63,6 @@ public:
             ReadNode(line, false);
         } else if (line.Take("part")) {
             ReadNode(line, true);
-        } else if (line.Take("on")) {
-            _current = FindNodes(line);
         }
     }
 
@@ -220,13 +218,13 @@ void Model::MeasureBounds() {
     Vec3 low(std::numeric_limits<float>::max());
     Vec3 high = -low;
     for (const ModelShape& shape : shapes) {
-        low = glm::min(low, shape.position);
-        high = glm::max(high, shape.position);
+        const auto reach = [&](Vec3 axis) { return glm::abs(shape.rotation * (axis * shape.size / 2.0f)); };
+        const Vec3 half = reach(RIGHT) + reach(UP) + reach(FORWARD);
+        low = glm::min(low, shape.position - half);
+        high = glm::max(high, shape.position + half);
     }
     centre = (low + high) / 2.0f;
-    radius = 0;
-    for (const ModelShape& shape : shapes)
-        radius = std::max(radius, Distance(shape.position, centre) + Length(shape.size) / 2);
+    halfSize = (high - low) / 2.0f;
 }
 
 }  // namespace drav

@@ -58,7 +58,7 @@ struct Model {
     /// Adds the shapes of `other`, at rest, to this model's root.
     void Append(const Model& other, Vec3 position, float yaw = 0, float scale = 1);
 
-    /// Sets `centre` and `radius`; call it after the last shape is added.
+    /// Sets `centre` and `halfSize`; call it after the last shape is added.
     void MeasureBounds();
 
     std::vector<Node> nodes{{.name = "root"}};
@@ -66,9 +66,9 @@ struct Model {
     /// None without clips. Its targets are the nodes, in order.
     std::shared_ptr<const AnimatorController> controller;
 
-    /// The ball that holds the model at rest.
+    /// The box that holds the model at rest.
     Vec3 centre = ZERO;
-    float radius = 0;
+    Vec3 halfSize = ZERO;
 
     /// For scenery that is only ever seen along this direction: the faces turned away are left out.
     Vec3 seenAlong = ZERO;

@@ -29,7 +29,7 @@ uniform mat4 toClip;
 uniform vec3 toEye;
 out vec4 surface;
 
-const vec3 TO_LIGHT = vec3(-0.5, 0.76, -0.41);
+const vec3 TO_LIGHT = vec3(-0.46, 0.7, -0.55);
 
 vec4 Texel(int index) { return texelFetch(copies, ivec2(index & 255, index >> 8), 0); }
 
@@ -41,7 +41,7 @@ void main() {
     vec4 flash = Texel(copy);
     vec4 rim = Texel(copy + 1);
 
-    vec3 lit = color.rgb * (0.9 + 0.12 * facing.y);
+    vec3 lit = color.rgb * (0.92 + 0.1 * facing.y);
     lit += rim.rgb * pow(1.0 - 0.999 * abs(dot(facing, toEye)), rim.a);
     surface.rgb = mix(mix(color.rgb, lit, color.a), flash.rgb, flash.a);
     // The edge between the two tones is where this passes from 0 to 1.

@@ -8,9 +8,6 @@
 namespace drav {
 namespace {
 
-/// Clips and carried things reach beyond a model's bounds at rest.
-constexpr float MOVING_REACH = 1.4f;
-
 Vec3 RestPosition(const Model& model, const Model::Node& node) {
     const Model::Node& parent = model.nodes[node.parent];
     return Inverse(parent.rotation) * (node.pivot - parent.pivot);
@@ -72,9 +69,9 @@ void ModelRenderer::PoseNodes(const Pose& root, std::span<Pose> poses, std::span
 
 void ModelRenderer::Draw(WorldRenderer& renderer) {
     const Pose& pose = Self().WorldPose();
-    const float scale = std::max({Length(pose.x), Length(pose.y), Length(pose.z)});
-    const float reach = _model->nodes.size() > 1 ? MOVING_REACH : 1;
-    if (renderer.GetView().Sees(pose.Point(_model->centre), _model->radius * scale * reach)) {
+    // A model with nodes may be turned any way by its clips.
+    const Vec3 half = _model->nodes.size() > 1 ? Vec3(Length(_model->halfSize)) : _model->halfSize;
+    if (renderer.GetView().Sees({pose.x * half.x, pose.y * half.y, pose.z * half.z, pose.Point(_model->centre)})) {
         renderer.Models().Add(*this, pose);
     }
 }

@@ -16,12 +16,16 @@ View::View(Vec3 position, Quat rotation, float fieldOfView, float aspect)
       spread(Vec2(aspect, 1) * std::tan(fieldOfView * DEG_TO_RAD / 2)) {}
 
 bool View::Sees(Vec3 centre, float radius) const {
-    const Vec3 offset = centre - position;
-    const float depth = Dot(offset, forward);
-    const auto within = [&](Vec3 axis, float slope) {
-        return std::abs(Dot(offset, axis)) - depth * slope <= radius * std::sqrt(1 + slope * slope);
+    return Sees({right * radius, up * radius, forward * radius, centre});
+}
+
+bool View::Sees(const Pose& box) const {
+    const auto outside = [&](Vec3 outward) {
+        const float reach = std::abs(Dot(box.x, outward)) + std::abs(Dot(box.y, outward)) + std::abs(Dot(box.z, outward));
+        return Dot(box.origin - position, outward) > reach;
     };
-    return depth - radius < FARTHEST && within(up, spread.y) && within(right, spread.x);
+    return !outside(up - forward * spread.y) && !outside(-up - forward * spread.y) &&
+           !outside(right - forward * spread.x) && !outside(-right - forward * spread.x);
 }
 
 Vec3 View::ToViewport(Vec3 world) const {

@@ -2,7 +2,7 @@
 
 #include <glm/ext/matrix_float4x4.hpp>
 
-#include "engine/math/math.h"
+#include "engine/core/object.h"
 
 namespace drav {
 
@@ -13,6 +13,8 @@ struct View {
 
     /// Whether any of a ball may be in the picture.
     bool Sees(Vec3 centre, float radius) const;
+    /// The same for a box, given by its centre and half its three sides.
+    bool Sees(const Pose& box) const;
 
     /// x and y run from 0 at the picture's bottom-left corner to 1; z is the distance in front of the eye.
     /// A point behind the eye lies outside the picture, on the side where it is.
