@@ -27,7 +27,8 @@ TEST_F(ArtTest, EveryModelReadsAndGoesOnOnlyToClipsItHas) {
         }
         const auto controller = Model::Read(name, "moss")->controller;
         if (!controller) continue;
-        for (const Clip& clip : controller->clips) EXPECT_TRUE(clip.next.empty() || controller->Find(clip.next)) << name;
+        for (const Clip& clip : controller->clips)
+            EXPECT_TRUE(clip.next.empty() || controller->Find(clip.next)) << name;
     }
 }
 

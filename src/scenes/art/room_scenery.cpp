@@ -147,7 +147,8 @@ private:
 
     void AddLand() {
         // One piece of ground is stretched over each run of land.
-        const bool continues = _column > -LAND_COLUMNS && !_plan.IsOpen(_column - 1, _row) && !_plan.IsWall(_column - 1, _row);
+        const bool continues =
+            _column > -LAND_COLUMNS && !_plan.IsOpen(_column - 1, _row) && !_plan.IsWall(_column - 1, _row);
         if (continues) {
             _band->shapes[_ground].position.x += RoomPlan::CELL / 2;
             _band->shapes[_ground].size.x += RoomPlan::CELL;

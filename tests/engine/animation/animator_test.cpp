@@ -28,7 +28,8 @@ protected:
         lid = &object.AddChild("lid");
         lid->SetLocalPosition(UP);
         auto& animator = object.Add<Animator>(Clips(lines));
-        animator.EventHandler.Add(nullptr, [this](const AnimationEvent& event) { heard.push_back(event.name + event.text); });
+        animator.EventHandler.Add(nullptr,
+                                  [this](const AnimationEvent& event) { heard.push_back(event.name + event.text); });
         return animator;
     }
 
@@ -105,9 +106,13 @@ TEST_F(AnimatorTest, CrossFadesOverAShareOfTheStateItLeaves) {
 }
 
 TEST(ClipFormatTest, NamesTheFileAndLineOfAMistake) {
-    for (const std::string_view line : {"move lid 2: 0 0 0", "move lid .5: 1 .2: 1", "tint lid 0: red", "event 3 Late",
-                                        "turn lid", "clip Empty 0"}) {
-        EXPECT_THAT([&] { Clips({"clip Open 1", line}); }, testing::ThrowsMessage<AssetError>(HasSubstr("test.clips, line 2")))
+    for (const std::string_view line :
+         {"move lid 2: 0 0 0", "move lid .5: 1 .2: 1", "tint lid 0: red", "event 3 Late", "turn lid", "clip Empty 0"}) {
+        EXPECT_THAT(
+            [&] {
+                Clips({"clip Open 1", line});
+            },
+            testing::ThrowsMessage<AssetError>(HasSubstr("test.clips, line 2")))
             << line;
     }
 }

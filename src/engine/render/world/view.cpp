@@ -21,7 +21,8 @@ bool View::Sees(Vec3 centre, float radius) const {
 
 bool View::Sees(const Pose& box) const {
     const auto outside = [&](Vec3 outward) {
-        const float reach = std::abs(Dot(box.x, outward)) + std::abs(Dot(box.y, outward)) + std::abs(Dot(box.z, outward));
+        const float reach =
+            std::abs(Dot(box.x, outward)) + std::abs(Dot(box.y, outward)) + std::abs(Dot(box.z, outward));
         return Dot(box.origin - position, outward) > reach;
     };
     return !outside(up - forward * spread.y) && !outside(-up - forward * spread.y) &&
