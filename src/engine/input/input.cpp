@@ -70,6 +70,10 @@ bool KeyWentDown(Key key) {
     return Current().now.keys.find(static_cast<char>(key)) != std::string::npos;
 }
 
+bool TakeKey(Key key) {
+    return std::erase(Current().now.keys, static_cast<char>(key)) > 0;
+}
+
 const std::string& TypedText() {
     return Current().now.text;
 }

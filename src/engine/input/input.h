@@ -30,6 +30,8 @@ bool PointerWentUp();
 float WheelTurn();
 
 bool KeyWentDown(Key key);
+/// As `KeyWentDown`, and hides the press from everyone who asks later.
+bool TakeKey(Key key);
 /// UTF-8, with a '\b' for each backspace and a '\r' for each return.
 const std::string& TypedText();
 
