@@ -108,15 +108,24 @@ std::optional<Record> TryFromJson(std::string_view text) {
     }
 }
 
-/// Reads the asset "config/NAME.json". Throws `AssetError` when it is missing or malformed.
+/// Reads the asset "config/NAME.json" into a record. Throws `AssetError` when it is missing or malformed.
 template <class Record>
-Record LoadConfig(std::string_view name) {
+void ReadConfig(std::string_view name, Record& record) {
     const std::string path = "config/" + std::string(name) + ".json";
     try {
-        return FromJson<Record>(Assets::Read(path));
+        const JsonValue json = JsonValue::Parse(Assets::Read(path));
+        if (json.IsNull()) throw JsonError("expected an object");
+        ReadJson(json, record);
     } catch (const JsonError& error) {
         throw AssetError(path + ": " + error.what());
     }
+}
+
+template <class Record>
+Record LoadConfig(std::string_view name) {
+    Record record{};
+    ReadConfig(name, record);
+    return record;
 }
 
 }  // namespace drav

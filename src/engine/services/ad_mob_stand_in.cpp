@@ -63,8 +63,9 @@ public:
     }
 
 private:
-    static constexpr Vec2 SIZES[] = {{0, 0}, {320, 50}, {300, 250}, {468, 60}, {728, 90}, {SampleBanner::FULL_WIDTH, 50}};
-    static constexpr Vec2 ANCHORS[] = {Anchor::TOP, Anchor::BOTTOM, Anchor::TOP_LEFT, Anchor::TOP_RIGHT,
+    static constexpr Vec2 SIZES[] = {{0, 0},    {320, 50}, {300, 250},
+                                     {468, 60}, {728, 90}, {SampleBanner::FULL_WIDTH, 50}};
+    static constexpr Vec2 ANCHORS[] = {Anchor::TOP,         Anchor::BOTTOM,       Anchor::TOP_LEFT, Anchor::TOP_RIGHT,
                                        Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT, Anchor::CENTER};
 
     void SetWanted(bool wanted) {

@@ -33,7 +33,7 @@ public:
     void LoadPlugins(const std::vector<std::string>& ids) override { _known.insert(ids.begin(), ids.end()); }
 
     void RequestBanner(Id id, AdPosition position, MaxAdSize size) override {
-        static constexpr Vec2 ANCHORS[] = {Anchor::TOP_LEFT, Anchor::TOP, Anchor::TOP_RIGHT, Anchor::CENTER,
+        static constexpr Vec2 ANCHORS[] = {Anchor::TOP_LEFT,    Anchor::TOP,    Anchor::TOP_RIGHT,   Anchor::CENTER,
                                            Anchor::BOTTOM_LEFT, Anchor::BOTTOM, Anchor::BOTTOM_RIGHT};
         if (!_known.contains(id)) return;
         Banner& banner = _banners[id];

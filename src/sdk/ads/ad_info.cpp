@@ -7,7 +7,8 @@
 namespace drav::Velmora {
 
 BOOST_DESCRIBE_STRUCT(ADIDGroup, (), (_bannerId, _interstitialIds, _rewardedAdIds))
-BOOST_DESCRIBE_STRUCT(ADInfo, (), (_androidAppId, _androidAdUnitAdult, _loadWaitingLimitTime, _useTestAD, _testDeviceID))
+BOOST_DESCRIBE_STRUCT(ADInfo, (),
+                      (_androidAppId, _androidAdUnitAdult, _loadWaitingLimitTime, _useTestAD, _testDeviceID))
 BOOST_DESCRIBE_STRUCT(ADInfoMopub, (), (_androidAdUnit, _useTestAD))
 
 ADInfo& ADInfo::Instance() {

@@ -98,8 +98,8 @@ private:
     void RequestInterstitial(Request request);
     bool CanTakeRequest() const { return _isInitialized && !_request; }
     void Answer(const Request& request, RewardedAdResult result, const std::string& itemType = {}, double amount = 0);
-    void OnRewardedAdResultCallback(bool success, const std::string& itemKey, double amount,
-                                    const std::string& network, UtcTime time);
+    void OnRewardedAdResultCallback(bool success, const std::string& itemKey, double amount, const std::string& network,
+                                    UtcTime time);
     void OnInsterstitialResultCallback(bool success, const std::string& network, UtcTime time);
     /// Frees the service for the next request, which a caller may make on hearing this one's result.
     Request EndRequest(bool success);

@@ -108,7 +108,8 @@ AppEventData AdManager::NewEvent(std::string_view name, const std::string& netwo
 
 void AdManager::SendPlacedEvent(std::string_view name, const std::string& network, UtcTime time,
                                 const std::string& where) {
-    Events().SendAppEvent(NewEvent(name, network).Append("CURRENT_TIME_UTC", ReportTimeText(time)).Append("WHERE", where));
+    Events().SendAppEvent(
+        NewEvent(name, network).Append("CURRENT_TIME_UTC", ReportTimeText(time)).Append("WHERE", where));
 }
 
 void AdManager::SendMultipleAdEvent(std::string_view name, const Request& request, const std::string& network,

@@ -194,7 +194,8 @@ void MoPubReward::OnClosed(const std::string& id) {
 }
 
 void MoPubReward::Finish(int showing, bool success, const std::string& id) {
-    if (showing == _showCount && std::exchange(_isShowing, false)) OnResultCallback(success, "", 0, NetworkName(id), NEVER);
+    if (showing == _showCount && std::exchange(_isShowing, false))
+        OnResultCallback(success, "", 0, NetworkName(id), NEVER);
 }
 
 }  // namespace drav::Velmora

@@ -15,16 +15,30 @@ struct Flow {
 };
 
 constexpr Flow COIN_FLOWS[] = {
-    {"1-1. In Game Play", "Earned"},  {"1-2. CS", "FREE"}, {"1-3. GM Bonus", "FREE"}, {"1-5. Item Dismantle", "Earned"},
-    {"1-6. Shop Purchase", "Earned"}, {"1-7. Item Fusion", "Earned"}, {"2-1. Item Enhancement", "Consumed"},
+    {"1-1. In Game Play", "Earned"},
+    {"1-2. CS", "FREE"},
+    {"1-3. GM Bonus", "FREE"},
+    {"1-5. Item Dismantle", "Earned"},
+    {"1-6. Shop Purchase", "Earned"},
+    {"1-7. Item Fusion", "Earned"},
+    {"2-1. Item Enhancement", "Consumed"},
 };
 constexpr Flow JEWEL_FLOWS[] = {
-    {"1-2. CS", "FREE"}, {"1-3. GM Bonus", "FREE"}, {"1-5. Survey Reward", "FREE"}, {"2-1. Uncommon Chest", "Consumed"},
-    {"2-2. Rare Chest", "Consumed"}, {"2-3. Coin Purchase", "Consumed"}, {"2-4. Inventory Upgrade", "Consumed"},
-    {"2-5. Energy Purchase", "Consumed"}, {"2-6. Continue", "Consumed"},
+    {"1-2. CS", "FREE"},
+    {"1-3. GM Bonus", "FREE"},
+    {"1-5. Survey Reward", "FREE"},
+    {"2-1. Uncommon Chest", "Consumed"},
+    {"2-2. Rare Chest", "Consumed"},
+    {"2-3. Coin Purchase", "Consumed"},
+    {"2-4. Inventory Upgrade", "Consumed"},
+    {"2-5. Energy Purchase", "Consumed"},
+    {"2-6. Continue", "Consumed"},
 };
 constexpr Flow ENERGY_FLOWS[] = {
-    {"1-1. Purchase", "Earned"}, {"1-2. AD", "AD"}, {"1-3. CS", "FREE"}, {"1-4. GM Bonus", "FREE"},
+    {"1-1. Purchase", "Earned"},
+    {"1-2. AD", "AD"},
+    {"1-3. CS", "FREE"},
+    {"1-4. GM Bonus", "FREE"},
     {"2-1. Normal Stage Enter", "Consumed"},
 };
 
@@ -51,7 +65,8 @@ void SendAppEvent::CURRENCY_SINK_COIN(int getCoin, int preCoin, Label coin_follo
            {getCoin_pos, SetCurrent_Flow(getCoin_pos)}, where);
 }
 
-void SendAppEvent::CURRENCY_SINK_JEWEL(int getJewel, int preJewel, Label Jewel_follow, Label getJewel_pos, Label where) {
+void SendAppEvent::CURRENCY_SINK_JEWEL(int getJewel, int preJewel, Label Jewel_follow, Label getJewel_pos,
+                                       Label where) {
     Report(Velmora::AppEventName::CURRENCY_SINK_JEWEL, getJewel, preJewel, Jewel_follow,
            {getJewel_pos, SetCurrent_Jewel_Flow(getJewel_pos)}, where);
 }
