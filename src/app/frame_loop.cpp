@@ -1,5 +1,6 @@
 #include "app/frame_loop.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/core/engine.h"
 #include "engine/input/window_events.h"
 #include "engine/render/display.h"
@@ -23,6 +24,10 @@ void RunFrames(Engine& engine, Display& display) {
         display.Draw();
         display.Present();
     });
+
+    // Opening the sound device is slow, so the first picture goes ahead of it.
+    engine.Step();
+    Mixer::Instance().Open();
 
     Clock::time_point previous = Clock::now() - SHORTEST_FRAME;
     while (!engine.IsQuitting()) {

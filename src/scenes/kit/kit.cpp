@@ -1,6 +1,11 @@
 #include "scenes/kit/kit.h"
 
+#include "engine/render/world/particle_system.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/particle_view.h"
+#include "foundation/btn_scale.h"
+#include "foundation/ui_popup_scaler.h"
+#include "tables/ui_text_localization.h"
 
 namespace drav::Kit {
 namespace {
@@ -131,6 +136,13 @@ Image* Rays(Parent parent, const Place& place, Color color) {
     return rays;
 }
 
+Object* Effect(Parent parent, float x, float y, std::string name) {
+    Object* object = Box(parent, name, At(x, y, 0, 0));
+    object->Add<ParticleView>();
+    object->Add<ParticleSystem>(name);
+    return object;
+}
+
 Slider* Bar(Parent parent, const Place& place, Color color) {
     auto& slider = Named("Bar", Picture(parent, place, "ui/round", INK))->Self().Add<Slider>();
     const float edge = std::clamp(slider.GetRect().Size().y / 7, 2.0f, 4.0f);
@@ -147,7 +159,11 @@ Text* Label(Parent parent, const Place& place, const Caption& caption, float siz
     text.SetFontSize(size);
     text.SetAlignment(alignment);
     text.SetFit(Text::Fit::Shrink);
-    text.SetText(caption.text);
+    if (caption.isKey) {
+ text.Self().Add<UITextLocalization>().Name = caption.text;
+ } else {
+ text.SetText(caption.text);
+}
     return &text;
 }
 
@@ -168,6 +184,7 @@ Text* Amount(Parent parent, const Place& place, std::string_view sprite, const C
 
 Button* BareButton(Parent parent, std::string name, const Place& place, Callback<> onClick) {
     auto& button = Box(parent, std::move(name), place)->Add<Button>();
+    button.Self().Add<BtnScale>();
     if (onClick) button.onClick.Add(std::move(onClick));
     return &button;
 }
@@ -219,6 +236,7 @@ Joystick* Stick(Parent parent, std::string name, const Place& place, Vec2 home) 
 Dialog Popup(Parent parent, std::string name, Vec2 size, const Caption& heading) {
     Object* root = Hidden(Blocker(parent, std::move(name), DIMMER));
     Object& window = Named("Window", Panel(root, Sized(size.x, size.y)))->Self();
+    window.Add<UIPopupScaler>();
     const float ribbonWidth = std::min(size.x - 130, 480.0f);
     return {root, &window, Ribbon(window, At(Anchor::TOP, 0, -6, ribbonWidth, 88), heading)};
 }

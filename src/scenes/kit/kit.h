@@ -117,6 +117,8 @@ Object* Blocker(Parent parent, std::string name, Color color = CLEAR);
 Text* Ribbon(Parent parent, const Place& place, const Caption& caption);
 /// Sun rays that turn slowly, also while the game is paused.
 Image* Rays(Parent parent, const Place& place, Color color);
+/// Plays "effects/<name>.fx" each time it is shown.
+Object* Effect(Parent parent, float x, float y, std::string name);
 Slider* Bar(Parent parent, const Place& place, Color color);
 
 // Texts, all outlined

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace drav {
+
+class Button;
+class Image;
+class RectTransform;
+class ScrollView;
+class Slider;
+class Text;
+
+}  // namespace drav

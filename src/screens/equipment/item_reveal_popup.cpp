@@ -1,0 +1,22 @@
+#include "screens/equipment/item_reveal_popup.h"
+
+#include "screens/equipment/item_data.h"
+#include "screens/equipment/item_presentation.h"
+#include "screens/lobby/lobby_common.h"
+
+namespace drav {
+
+void ItemRevealPopup::ShowItem(const ItemData& cell) {
+    _grade = cell._grade;
+    SetLocalizeText(*_txtItemName, cell._name);
+    _imgItem->sprite = cell._itemSprite;
+    _imgGradeBg->sprite = GradeBackground(_grade);
+    if (const GradeStyle* style = StyleOfGrade(_grade)) SetLocalizeText(*_txtItemClass, style->nameKey);
+}
+
+void ItemRevealPopup::ShowEffects(bool show) {
+    _effectGacha->SetActive(show);
+    for (int i = 0; i < std::ssize(_effectGrade); ++i) _effectGrade[i]->SetActive(show && i == _grade - 1);
+}
+
+}  // namespace drav

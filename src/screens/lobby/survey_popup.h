@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/ui/widgets_fwd.h"
+#include "foundation/singleton.h"
+
+namespace drav {
+
+/// One step of the survey. It tells its callback whether it was finished or given up.
+class SurveySubPopup : public Component {
+public:
+    virtual void Show(Callback<bool> closed);
+    virtual void Close() { End(false); }
+    virtual void Finish() { End(true); }
+
+private:
+    void End(bool finished);
+
+    Callback<bool> _closeCallback;
+};
+
+/// Leads through the survey's steps: invitation, questions, end notice and reward.
+class SurveyPopup : public MonoSingleton<SurveyPopup> {
+public:
+    /// Starts from the invitation.
+    void Show();
+    void Close() { Self().SetActive(false); }
+
+    /// In the questions' order: 1 for yes, 0 for no.
+    std::vector<int> _answers;
+
+    // Set by the scene.
+    std::vector<Ref<SurveySubPopup>> _popups;
+
+private:
+    void OnUpdate() override;
+
+    void NextStep();
+    void OnCallbackSurveyStart(bool yes) { yes ? NextStep() : Close(); }
+    void OnCallbackSurveyQuestion(bool answeredAll) { answeredAll ? NextStep() : Close(); }
+    void OnCallbackSurveyEnd(bool) { NextStep(); }
+    void OnCallbackSurveyReward(bool) { Close(); }
+
+    int _stepIndex = -1;
+};
+
+class SurveyStartPopup : public SurveySubPopup {
+public:
+    void OnClickYes() { Finish(); }
+    void OnClickNo() { Close(); }
+};
+
+class SurveyQuestionPopup : public SurveySubPopup {
+public:
+    void Show(Callback<bool> closed) override;
+    void OnClickAnswerYes() { Answer(1); }
+    void OnClickAnswerNo() { Answer(0); }
+    void OnClickClose() { Close(); }
+
+    // Set by the scene.
+    Ref<Text> _quesIndex, _question;
+
+private:
+    void Answer(int answer);
+    void Next();
+
+    int _questionIndex = -1;
+};
+
+class SurveyEndPopup : public SurveySubPopup {
+public:
+    void OnClickConfirm() { Finish(); }
+};
+
+class SurveyRewardPopup : public SurveySubPopup {
+public:
+    /// Shown and reported; what is granted is the server's affair.
+    static constexpr int REWARD_JEWELS = 500;
+
+    /// Sends the answers, and finishes once the server has them.
+    void Finish() override;
+    void OnClickConfirm() { Finish(); }
+
+private:
+    void OpenEndPopup(bool success);
+
+    bool _isSending = false;
+};
+
+}  // namespace drav

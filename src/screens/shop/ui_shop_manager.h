@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/ui/widgets_fwd.h"
+#include "foundation/singleton.h"
+#include "screens/shop/chest_offer.h"
+
+#include <array>
+#include <chrono>
+
+namespace drav {
+
+class ItemData;
+class Popup_BoxGacha;
+
+/// The shop panel: two chests and three coin packs.
+class UIShopManager : public MonoSingleton<UIShopManager> {
+public:
+    void OnCliCkNomalBox() { OnClickChest(ChestKind::Normal); }
+    void OnCliCkEpicBox() { OnClickChest(ChestKind::Epic); }
+    /// Opens a chest with a key or with jewels; false, with the list scrolled to the jewels, when they are short.
+    bool BuyChest(ChestKind chest);
+
+    // Each shows how its chest would be paid for now.
+    void SetNomalBoxType();
+    void SetEpicBoxType();
+    void OnUpdateNomalKeyCount(int keys);
+    void OnUpdateEpicKeyCount(int keys);
+
+    /// Scrolls the list to a `ShopSection`.
+    void ScrollMoveJewel(int section);
+
+    // Set by the scene.
+    Ref<Popup_BoxGacha> _scShop;
+    Ref<ScrollView> _scroll;
+    /// One rectangle for each section of the list; its height decides where the list scrolls for it.
+    std::vector<Ref<RectTransform>> _trPn;
+    /// Their parents are shown while the free opening is still to come.
+    Ref<Text> _txtNomalBoxTimer, _txtEpicBoxTimer;
+    /// Their parents are the badges that show the keys while a chest is free.
+    Ref<Text> _currentNomalKey, _currentEpicKey;
+    Ref<Text> _txtNomalKey, _txtEpicKey, _txtNomalPrice, _txtEpicPrice;
+    /// By `ChestPayment` - 1.
+    std::array<Ref<Object>, 3> _nomalBoxIcon, _epicBoxIcon;
+    std::array<Ref<Text>, 3> _coinCnt, _coinPrice;
+    std::array<Ref<Button>, 3> _btnCoin;
+    /// The icons that fly to the currency bar.
+    Template _coinPrefabs, _energyPrefab;
+
+private:
+    void OnStart() override;
+
+    void InitDesc();
+    void OnClickCoin(int product, int price, int coins);
+    void OnClickChest(ChestKind chest);
+    void OpenPopup(ItemData& cell);
+    void OnUpdateUserData();
+    void OnUpdateNomalBoxTime(std::chrono::seconds left);
+    void OnUpdateEpicBoxTime(std::chrono::seconds left);
+
+    /// The chest being opened.
+    ChestKind _boxType = ChestKind::Normal;
+};
+
+}  // namespace drav
