@@ -1,9 +1,12 @@
 #include "scenes/all_scenes.h"
 
 #include "engine/core/scenes.h"
+#include "scenes/lobby/lobby_scene.h"
 
 namespace drav {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    Scenes::Instance().Register("Lobby", BuildLobbyScene);
+}
 
 }  // namespace drav

@@ -8,16 +8,18 @@ namespace {
 
 constexpr const char* ITEMS_WORN_ON_THE_MODEL[] = {"SquireSword",  "WolfAxe",  "StormHammer",
                                                    "ReaperScythe", "IronHelm", "HornedHelm"};
-constexpr const char* OTHER_ITEMS[] = {"RangerVest", "KnightPlate", "SwiftBoots", "IronGreaves", "RubyRing", "SapphireRing"};
+constexpr const char* OTHER_ITEMS[] = {"RangerVest",  "KnightPlate", "SwiftBoots",
+                                       "IronGreaves", "RubyRing",    "SapphireRing"};
 
 constexpr std::pair<int, const char*> STONES[] = {
     {11, "WeaponStone"}, {12, "HelmetStone"}, {13, "ArmorStone"}, {14, "ShoesStone"}, {15, "RingStone"}};
 
 /// By the buff table's `Index`.
 constexpr std::pair<int, const char*> ABILITIES[] = {
-    {1, "AttackSpeeUp"}, {2, "AttackRangeUp"}, {3, "AttackPowerUp"}, {4, "MoveSpeedUp"}, {5, "CriticalPercentUp"},
-    {6, "CriticalPowerUp"}, {7, "HpUp"}, {8, "MaxHpUp"}, {9, "Luck"}, {10, "WeaponThrow"}, {11, "ThunderStroke"},
-    {12, "ShockWave"}, {13, "IceWave"}, {14, "PoisonFire"}, {15, "FireWalk"}, {16, "TimerReset"}, {17, "LevelUp"},
+    {1, "AttackSpeeUp"},    {2, "AttackRangeUp"}, {3, "AttackPowerUp"}, {4, "MoveSpeedUp"}, {5, "CriticalPercentUp"},
+    {6, "CriticalPowerUp"}, {7, "HpUp"},          {8, "MaxHpUp"},       {9, "Luck"},        {10, "WeaponThrow"},
+    {11, "ThunderStroke"},  {12, "ShockWave"},    {13, "IceWave"},      {14, "PoisonFire"}, {15, "FireWalk"},
+    {16, "TimerReset"},     {17, "LevelUp"},
 };
 
 constexpr int GRADES = 5;

@@ -160,10 +160,10 @@ Text* Label(Parent parent, const Place& place, const Caption& caption, float siz
     text.SetAlignment(alignment);
     text.SetFit(Text::Fit::Shrink);
     if (caption.isKey) {
- text.Self().Add<UITextLocalization>().Name = caption.text;
- } else {
- text.SetText(caption.text);
-}
+        text.Self().Add<UITextLocalization>().Name = caption.text;
+    } else {
+        text.SetText(caption.text);
+    }
     return &text;
 }
 

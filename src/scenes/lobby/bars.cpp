@@ -62,7 +62,8 @@ void BuildTabBar(Object& bar, DravUi& ui, ScrollManager& pager) {
 
     Solid(bar, Fill(), NAVY);
     Solid(bar, At(Anchor::TOP, 0, -2, CANVAS_SIZE.x, 4), EDGE);
-    for (const int x : pager._defaultLinePos) pager._lineList.emplace_back(&Solid(bar, At(x, 0, 3, 84), EDGE)->GetRect());
+    for (const int x : pager._defaultLinePos)
+        pager._lineList.emplace_back(&Solid(bar, At(x, 0, 3, 84), EDGE)->GetRect());
     // Its lower lip lies below the screen's edge.
     pager._selectPn = &Picture(bar, At(pager._defaultBottomPos[2], -8, 190, 180), "ui/button_blue")->GetRect();
 

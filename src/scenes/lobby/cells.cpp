@@ -51,7 +51,8 @@ void BuildItemCell(Object& object) {
 
     cell._btnRing = Hidden(BareButton(object, "ReplaceRing", Fill()));
     Picture(cell._btnRing, Fill(-5), "ui/outline", GOLD);
-    Label(Picture(cell._btnRing, At(Anchor::BOTTOM, 0, 22, 116, 52), "ui/button_yellow"), Fill(8, 2, 8, 8), Loc("Equip_Swap"), 24);
+    Label(Picture(cell._btnRing, At(Anchor::BOTTOM, 0, 22, 116, 52), "ui/button_yellow"), Fill(8, 2, 8, 8),
+          Loc("Equip_Swap"), 24);
 }
 
 void BuildStoneCell(Object& object) {

@@ -12,7 +12,8 @@ using namespace Kit;
 
 /// Shows, faintly, what belongs in it.
 Object* Slot(Image* hall, std::string name, float side, int row, std::string_view example) {
-    Image* slot = Named(std::move(name), Well(hall, At(side * 278, 136 - row * (CELL_SIZE + CELL_SPACING), CELL_SIZE, CELL_SIZE)));
+    Image* slot = Named(std::move(name),
+                        Well(hall, At(side * 278, 136 - row * (CELL_SIZE + CELL_SPACING), CELL_SIZE, CELL_SIZE)));
     Picture(slot, Sized(80, 80), example, Color::Hex(0x6f80c0, 0.3f));
     return Box(slot, "Content");
 }
@@ -49,11 +50,13 @@ void BuildToolbar(Object& panel, UIEquipManager& equipment) {
     Button* bag = ThickButton(bar, "Expand", place, Tone::Blue, {&equipment, &UIEquipManager::OnClickInventoryUpgrade});
     equipment._txtInventory = ToolFace(bag, "icons/bag", "");
     Picture(bag, At(Anchor::LEFT, 62, -12, 26, 26), "icons/plus", LIME);
-    equipment._txtSort = ToolFace(ThickButton(bar, "Sort", place, Tone::Blue, {&equipment, &UIEquipManager::OnClickSort}), "icons/sort", "");
+    equipment._txtSort = ToolFace(
+        ThickButton(bar, "Sort", place, Tone::Blue, {&equipment, &UIEquipManager::OnClickSort}), "icons/sort", "");
 
     Button* fusion = ThickButton(bar, "Fusion", place, Tone::Yellow, {&equipment, &UIEquipManager::OnClickFusionUi});
     ToolFace(fusion, "icons/fusion", Loc("Fusion_Title"));
-    equipment._fusionNoti = &Named("Notice", Picture(fusion, At(Anchor::TOP_RIGHT, -14, -6, 40, 40), "icons/notice"))->Self();
+    equipment._fusionNoti =
+        &Named("Notice", Picture(fusion, At(Anchor::TOP_RIGHT, -14, -6, 40, 40), "icons/notice"))->Self();
     equipment._fusionNoti->Add<Animator>(AnimatorController::Load("beckon"));
 }
 

@@ -24,7 +24,8 @@ void BuildForge(Object* window, Popup_Fusion& fusion) {
     Picture(forge, Sized(420, 300), "ui/glow", FLAME.WithAlpha(0.45f));
     Object* trimmings = Box(forge, "Trimmings", Sized(0, 0));
     for (const Slot& slot : SLOTS) {
-        Picture(Well(trimmings, At(slot.x, 0, slot.frame, slot.frame)), Sized(72, 72), "icons/fusion", PALE.WithAlpha(0.2f));
+        Picture(Well(trimmings, At(slot.x, 0, slot.frame, slot.frame)), Sized(72, 72), "icons/fusion",
+                PALE.WithAlpha(0.2f));
         if (slot.x != 0) Picture(trimmings, At(slot.x * 0.535f, 0, 40, 40), "icons/plus", GOLD);
     }
     for (int i = Popup_Fusion::SLOT_COUNT - 1; i >= 0; --i) {
@@ -70,7 +71,8 @@ Popup_FusionResult* BuildResultPopup(Object& popups) {
     BuildComparison(table, -60, Loc("Fusion_MaxLevel"), popup._txtPreMaxLv, popup._txtCurrentMaxLv);
     popup._mainValueDesc = BuildComparison(table, -124, "", popup._txtPrePower, popup._txtCurrentPower);
     popup._desc_1 = Named("Options", Paragraph(table, Fill(50, 176, 40, 24), "", 28, WHITE, Anchor::TOP_LEFT));
-    TextButton(stage, "Close", At(0, -430, 300, 110), Tone::Green, Loc("Lobby_Ok"), {&popup, &ItemRevealPopup::OnClickClose});
+    TextButton(stage, "Close", At(0, -430, 300, 110), Tone::Green, Loc("Lobby_Ok"),
+               {&popup, &ItemRevealPopup::OnClickClose});
     return &popup;
 }
 
@@ -98,7 +100,9 @@ void BuildFusionPopups(Object& popups, UIEquipManager& equipment) {
     ScrollView* list = ScrollGrid(Well(window, At(0, -213, 692, 676)), Fill(0, 5, 0, 2), Vec2(CELL_SIZE), CELL_SPACING);
     fusion._trCellParent = &list->content->Self();
     fusion._explanationFuision = Named("Guidance", Label(window, At(0, 268, 640, 40), ""));
-    fusion._btnFusion = &TextButton(window, "Fuse", At(0, 188, 320, 100), Tone::Yellow, Loc("Fusion_Fuse"), {&fusion, &Popup_Fusion::OnClickFusion})->Self();
+    fusion._btnFusion = &TextButton(window, "Fuse", At(0, 188, 320, 100), Tone::Yellow, Loc("Fusion_Fuse"),
+                                    {&fusion, &Popup_Fusion::OnClickFusion})
+                             ->Self();
     BuildForge(window, fusion);
     fusion._btnClose = &CloseButton(window, {&fusion, &Popup_Fusion::OnClickClose})->Self();
     // The window is as wide as the screen, so its button cannot hang over the corner.

@@ -14,10 +14,13 @@ void BuildClouds(Object& panel) {
     struct Cloud {
         float x, y, width, alpha, drift, seconds;
     };
-    constexpr Cloud CLOUDS[] = {{-250, 230, 170, 0.22f, 50, 9},   {250, 290, 130, 0.18f, -40, 7},
-                                {235, -110, 210, 0.4f, -60, 11}, {-215, -200, 250, 0.5f, 60, 13}};
+    constexpr Cloud CLOUDS[] = {{-250, 230, 170, 0.22f, 50, 9},
+                                {250, 290, 130, 0.18f, -40, 7},
+                                {235, -110, 210, 0.4f, -60, 11},
+                                {-215, -200, 250, 0.5f, 60, 13}};
     for (const Cloud& cloud : CLOUDS) {
-        Image* image = Picture(panel, At(cloud.x, cloud.y, cloud.width, cloud.width), "lobby/cloud", WHITE.WithAlpha(cloud.alpha));
+        Image* image =
+            Picture(panel, At(cloud.x, cloud.y, cloud.width, cloud.width), "lobby/cloud", WHITE.WithAlpha(cloud.alpha));
         Tweens::LocalMove(image->Self(), {cloud.x + cloud.drift, cloud.y, 0}, cloud.seconds)
             .SetEase(Ease::InOutSine)
             .SetLoops(Tween::FOREVER, LoopType::Yoyo);
@@ -25,7 +28,8 @@ void BuildClouds(Object& panel) {
 }
 
 Object* BuildStartButton(Object& panel, UILobby& home) {
-    Button* start = ThickButton(panel, "Start", At(0, -376, 420, 150), Tone::Yellow, {&home, &UILobby::OnClickStartGame});
+    Button* start =
+        ThickButton(panel, "Start", At(0, -376, 420, 150), Tone::Yellow, {&home, &UILobby::OnClickStartGame});
     Label(start, At(0, 28, 360, 64), Loc("Lobby_Start"), 56);
     const ChapterSpec* chapter = LocalDataReader::GetChapterSpec(1);
     Amount(start, At(0, -30, 200, 44), "icons/energy", fmt::format("x{}", chapter ? chapter->EnergyCost : 0));

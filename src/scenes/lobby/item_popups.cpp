@@ -33,7 +33,8 @@ Popup_DisassembleNoti* BuildDismantlePopup(Object& popups) {
     const Dialog dialog = Popup(popups, "DismantlePopup", {600, 600}, Loc("Equip_Dismantle"));
     auto& popup = dialog.root->Add<Popup_DisassembleNoti>();
     BuildRefund(dialog, popup, "Equip_DismantleQuestion");
-    TextButton(dialog.window, "Close", At(-135, -212, 250, 100), Tone::Blue, Loc("Lobby_Cancel"), {&popup, &RefundPopup::OnClickClose});
+    TextButton(dialog.window, "Close", At(-135, -212, 250, 100), Tone::Blue, Loc("Lobby_Cancel"),
+               {&popup, &RefundPopup::OnClickClose});
     TextButton(dialog.window, "Confirm", At(135, -212, 250, 100), Tone::Red, Loc("Equip_Dismantle"),
                {&popup, &Popup_DisassembleNoti::OnClickConfirm});
     return &popup;
@@ -43,7 +44,8 @@ Popup_ItemReturn* BuildReturnPopup(Object& popups) {
     const Dialog dialog = Popup(popups, "ReturnPopup", {600, 600}, Loc("Equip_Returned"));
     auto& popup = dialog.root->Add<Popup_ItemReturn>();
     BuildRefund(dialog, popup, "Equip_ReturnedNote");
-    TextButton(dialog.window, "Close", At(0, -212, 280, 100), Tone::Green, Loc("Lobby_Ok"), {&popup, &RefundPopup::OnClickClose});
+    TextButton(dialog.window, "Close", At(0, -212, 280, 100), Tone::Green, Loc("Lobby_Ok"),
+               {&popup, &RefundPopup::OnClickClose});
     return &popup;
 }
 
@@ -63,12 +65,14 @@ Popup_Equip* BuildItemPopup(Object& popups) {
     popup._txtReinforceCoin = Amount(popup._neededCoin, Fill(), "icons/coin", "", 32);
 
     Object* buttons = Row(window, At(0, -300, 560, 104), 12);
-    Button* dismantle = ThickButton(buttons, "Dismantle", Sized(104, 104), Tone::Red, {&popup, &Popup_Equip::OnClickDismantle});
+    Button* dismantle =
+        ThickButton(buttons, "Dismantle", Sized(104, 104), Tone::Red, {&popup, &Popup_Equip::OnClickDismantle});
     Picture(dismantle, At(0, 4, 60, 60), "icons/trash");
     popup._dismatleBtn = &dismantle->Self();
     Button* equip = TextButton(buttons, "Equip", Sized(216, 104), Tone::Blue, "", {&popup, &Popup_Equip::OnClickEquip});
     popup._txtBtn = equip->Self().GetInChildren<Text>();
-    TextButton(buttons, "Enhance", Sized(216, 104), Tone::Yellow, Loc("Equip_Enhance"), {&popup, &Popup_Equip::OnClickReinForce});
+    TextButton(buttons, "Enhance", Sized(216, 104), Tone::Yellow, Loc("Equip_Enhance"),
+               {&popup, &Popup_Equip::OnClickReinForce});
     CloseButton(window, {&popup, &Popup_Equip::OnClickClose});
     popup._popupNoti = BuildDismantlePopup(popups);
     return &popup;
@@ -115,7 +119,8 @@ void BuildInventoryPopups(Object& popups, DravUi& ui) {
     offer._txtInventory = Label(well, At(-145, 0, 200, 50), "", 38);
     Picture(well, Sized(52, 52), "icons/arrow", GOLD);
     offer._nextInvetoey = Label(well, At(145, 0, 200, 50), "", 38);
-    Button* buy = ThickButton(expand.window, "Buy", At(0, -188, 280, 104), Tone::Yellow, {&offer, &Popup_InventoryMax::OnClickInventoryExpand});
+    Button* buy = ThickButton(expand.window, "Buy", At(0, -188, 280, 104), Tone::Yellow,
+                              {&offer, &Popup_InventoryMax::OnClickInventoryExpand});
     offer._coin = Amount(buy, FACE, "icons/jewel", "", 38);
     CloseButton(expand.window, {&offer, &Popup_InventoryMax::OnClickClose});
     ui._popupInventoryMax = expand.root;
@@ -124,7 +129,8 @@ void BuildInventoryPopups(Object& popups, DravUi& ui) {
     auto& notice = full.root->Add<Popup_InventoryFull>();
     Picture(Picture(full.window, At(0, 130, 130, 130), "icons/bag"), At(46, 40, 52, 52), "icons/notice");
     Paragraph(full.window, At(0, -20, 520, 140), Loc("Equip_BagFull"), 30);
-    TextButton(full.window, "Close", At(0, -172, 280, 100), Tone::Green, Loc("Lobby_Ok"), {&notice, &Popup_InventoryFull::OnClickClose});
+    TextButton(full.window, "Close", At(0, -172, 280, 100), Tone::Green, Loc("Lobby_Ok"),
+               {&notice, &Popup_InventoryFull::OnClickClose});
     ui._popupInventoryFull = full.root;
 }
 

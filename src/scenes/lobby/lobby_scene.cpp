@@ -62,7 +62,8 @@ void BuildLobbyScene() {
     Object& root = *Root("Lobby");
     auto& ui = root.Add<DravUi>();
     ScrollManager& pager = BuildPager(root);
-    BuildTabBar(*Box(root, "TabBar", At(Anchor::BOTTOM, 0, TAB_BAR_HEIGHT / 2, CANVAS_SIZE.x, TAB_BAR_HEIGHT)), ui, pager);
+    BuildTabBar(*Box(root, "TabBar", At(Anchor::BOTTOM, 0, TAB_BAR_HEIGHT / 2, CANVAS_SIZE.x, TAB_BAR_HEIGHT)), ui,
+                pager);
     BuildTopBar(*Box(root, "TopBar", At(Anchor::TOP, 0, -TOP_BAR_HEIGHT / 2, CANVAS_SIZE.x, TOP_BAR_HEIGHT)));
 
     // In the order in which their popups can come to lie on one another.

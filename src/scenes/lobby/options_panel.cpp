@@ -26,7 +26,8 @@ void BuildSwitch(Image* card, std::string name, Callback<> onClick, Ref<Object>&
 }
 
 void BuildLink(Image* card, std::string name, Callback<> onClick) {
-    Picture(ThickButton(card, std::move(name), CONTROL, Tone::Blue, std::move(onClick)), At(0, 4, 48, 48), "icons/arrow");
+    Picture(ThickButton(card, std::move(name), CONTROL, Tone::Blue, std::move(onClick)), At(0, 4, 48, 48),
+            "icons/arrow");
 }
 
 Object* BuildLanguagePopup(Object& popups) {
@@ -41,7 +42,8 @@ Object* BuildLanguagePopup(Object& popups) {
     Object* row = Row(dialog.window, Fill(0, 50, 0, 10), 24);
     for (std::size_t i = 0; i < std::size(CHOICES); ++i) {
         const char* name = CHOICES[i].name;
-        Button* button = ThickButton(row, name, Sized(240, 210), Tone::Grey, {&popup, [&popup, name] { popup.OnCliCkLanguage(name); }});
+        Button* button = ThickButton(row, name, Sized(240, 210), Tone::Grey,
+                                     {&popup, [&popup, name] { popup.OnCliCkLanguage(name); }});
         Picture(button, At(0, 32, 140, 98), CHOICES[i].flag);
         Label(button, At(0, -52, 200, 44), Loc(name), 32);
         popup._imgCountry[i] = button->Self().Get<Image>();
@@ -62,8 +64,8 @@ void BuildOptionsPanel(Object& panel, Object& popups) {
                 options._soundOn, options._soundOff);
     BuildSwitch(Setting(list, "icons/music", "Option_Music"), "Music", {&options, &UIOptionManager::OnClickBGM},
                 options._bgmOn, options._bgmOff);
-    Button* language = TextButton(Setting(list, "icons/language", "Option_Language"), "Language", CONTROL, Tone::Blue, "",
-                                  {&options, &UIOptionManager::OnClickPopupLanguage});
+    Button* language = TextButton(Setting(list, "icons/language", "Option_Language"), "Language", CONTROL, Tone::Blue,
+                                  "", {&options, &UIOptionManager::OnClickPopupLanguage});
     options._txtLanguage = language->Self().GetInChildren<Text>();
     BuildLink(Setting(list, "icons/document", "Option_Terms"), "Terms", {&options, &UIOptionManager::OnClickService});
     BuildLink(Setting(list, "icons/shield", "Option_Privacy"), "Privacy", {&options, &UIOptionManager::OnClickPrivacy});

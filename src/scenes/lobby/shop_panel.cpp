@@ -18,7 +18,8 @@ struct ChestLook {
 
 constexpr ChestLook CHESTS[] = {
     {"Normal", "shop/chest_normal", "icons/key_normal", "Shop_NormalChest", "Shop_ChestNote", LIME, "icons/ad"},
-    {"Epic", "shop/chest_epic", "icons/key_epic", "Shop_EpicChest", "Shop_EpicChestNote", Color::Hex(0xdc82ff), "icons/star"},
+    {"Epic", "shop/chest_epic", "icons/key_epic", "Shop_EpicChest", "Shop_EpicChestNote", Color::Hex(0xdc82ff),
+     "icons/star"},
 };
 
 Object* PairOf(const Text* amount) {
@@ -44,7 +45,8 @@ void BuildChestCard(Object* row, const ChestLook& look, Callback<> onClick, cons
     const Text* free = Amount(open, FACE, look.freeIcon, Loc("Shop_Free"), 34);
     widgets.keys = Amount(open, FACE, look.key, "", 34);
     widgets.price = Amount(open, FACE, "icons/jewel", "", 34);
-    widgets.payments = {Named("Free", PairOf(free)), Named("Keys", PairOf(widgets.keys)), Named("Jewels", PairOf(widgets.price))};
+    widgets.payments = {Named("Free", PairOf(free)), Named("Keys", PairOf(widgets.keys)),
+                        Named("Jewels", PairOf(widgets.price))};
 }
 
 void BuildCoinPacks(Object* row, UIShopManager& shop) {
@@ -86,14 +88,20 @@ Popup_BoxGacha* BuildChestPopup(Object& popups) {
         if (event.name == "OnAniEvent_EndOpenBox") popup.OnAniEvent_EndOpenBox();
     });
 
-    popup._skipBtn = &TextButton(root, "Skip", At(0, -520, 240, 88), Tone::Blue, Loc("Shop_Skip"), {&popup, &Popup_BoxGacha::OnClickSkip})->Self();
-    popup._exitBtn = &TextButton(root, "Close", At(-160, -290, 290, 130), Tone::Green, Loc("Lobby_Ok"), {&popup, &ItemRevealPopup::OnClickClose})->Self();
-    Button* again = ThickButton(root, "Again", At(160, -290, 290, 130), Tone::Yellow, {&popup, &Popup_BoxGacha::OnClickReGacha});
+    popup._skipBtn = &TextButton(root, "Skip", At(0, -520, 240, 88), Tone::Blue, Loc("Shop_Skip"),
+                                 {&popup, &Popup_BoxGacha::OnClickSkip})
+                          ->Self();
+    popup._exitBtn = &TextButton(root, "Close", At(-160, -290, 290, 130), Tone::Green, Loc("Lobby_Ok"),
+                                 {&popup, &ItemRevealPopup::OnClickClose})
+                          ->Self();
+    Button* again =
+        ThickButton(root, "Again", At(160, -290, 290, 130), Tone::Yellow, {&popup, &Popup_BoxGacha::OnClickReGacha});
     popup._reGachaBtn = &again->Self();
     Label(again, At(0, 28, 250, 40), Loc("Shop_Again"), 32);
     const Place price = At(0, -20, 250, 44);
     Object* keys = Row(again, price, 8);
-    for (std::size_t i = 0; i < std::size(CHESTS); ++i) popup._keyIcon[i] = &Picture(keys, Sized(42, 42), CHESTS[i].key)->Self();
+    for (std::size_t i = 0; i < std::size(CHESTS); ++i)
+        popup._keyIcon[i] = &Picture(keys, Sized(42, 42), CHESTS[i].key)->Self();
     popup._txtKeyCount = Label(keys, Sized(0, 42), "", 30);
     popup._txtKeyCount->SetFit(Text::Fit::GrowWidth);
     popup._txtPrice = Amount(again, price, "icons/jewel", "");
@@ -127,10 +135,12 @@ void BuildShopPanel(Object& panel, Object& popups) {
 
     Object* chestHeading = heading("Shop_Chests");
     Object* chests = Row(list, Sized(680, 480), 20);
-    BuildChestCard(chests, CHESTS[0], {&shop, &UIShopManager::OnCliCkNomalBox},
-                   {shop._txtNomalBoxTimer, shop._currentNomalKey, shop._txtNomalKey, shop._txtNomalPrice, shop._nomalBoxIcon});
-    BuildChestCard(chests, CHESTS[1], {&shop, &UIShopManager::OnCliCkEpicBox},
-                   {shop._txtEpicBoxTimer, shop._currentEpicKey, shop._txtEpicKey, shop._txtEpicPrice, shop._epicBoxIcon});
+    BuildChestCard(
+        chests, CHESTS[0], {&shop, &UIShopManager::OnCliCkNomalBox},
+        {shop._txtNomalBoxTimer, shop._currentNomalKey, shop._txtNomalKey, shop._txtNomalPrice, shop._nomalBoxIcon});
+    BuildChestCard(
+        chests, CHESTS[1], {&shop, &UIShopManager::OnCliCkEpicBox},
+        {shop._txtEpicBoxTimer, shop._currentEpicKey, shop._txtEpicKey, shop._txtEpicPrice, shop._epicBoxIcon});
 
     Object* jewels = &Well(list, Sized(680, 104))->Self();
     Picture(jewels, At(Anchor::LEFT, 62, 0, 72, 72), "icons/jewel");
@@ -139,7 +149,8 @@ void BuildShopPanel(Object& panel, Object& popups) {
     Object* coinHeading = heading("Coin");
     BuildCoinPacks(Row(list, Sized(680, 340), 16), shop);
 
-    for (Object* section : {chestHeading, chests, jewels, coinHeading}) shop._trPn.emplace_back(&RectTransform::Of(*section));
+    for (Object* section : {chestHeading, chests, jewels, coinHeading})
+        shop._trPn.emplace_back(&RectTransform::Of(*section));
     shop._scShop = BuildChestPopup(popups);
     shop._coinPrefabs = FlyingIcon("FlyingCoin", "icons/coin");
     shop._energyPrefab = FlyingIcon("FlyingEnergy", "icons/energy");
@@ -153,7 +164,8 @@ Object* BuildEnergyPopup(Object& popups) {
     Image* forAd = Card(dialog.window, At(-146, -18, 276, 416));
     popup._adEnergyCnt = BuildEnergyOffer(forAd, 1);
     popup._adEnergyPrice = Label(forAd, At(0, -58, 246, 32), "", 24, PALE);
-    popup._btnAdEnergy = ThickButton(forAd, "WatchAd", buyButton, Tone::Green, {&popup, &Popup_Energy::OnClickAdsGetEnergy});
+    popup._btnAdEnergy =
+        ThickButton(forAd, "WatchAd", buyButton, Tone::Green, {&popup, &Popup_Energy::OnClickAdsGetEnergy});
     Amount(popup._btnAdEnergy, FACE, "icons/ad", Loc("Shop_WatchAd"));
 
     Image* forJewels = Card(dialog.window, At(146, -18, 276, 416));

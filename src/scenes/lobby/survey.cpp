@@ -30,8 +30,10 @@ void BuildQuestions(SurveyPopup& survey) {
     const auto [dialog, step] = AddStep<SurveyQuestionPopup>(survey, "SurveyQuestion");
     step->_quesIndex = dialog.heading;
     step->_question = Paragraph(Well(dialog.window, At(0, 46, 530, 260)), Fill(24), "", 36);
-    TextButton(dialog.window, "No", NO_BUTTON, Tone::Blue, Loc("Lobby_No"), {step, &SurveyQuestionPopup::OnClickAnswerNo});
-    TextButton(dialog.window, "Yes", YES_BUTTON, Tone::Green, Loc("Lobby_Yes"), {step, &SurveyQuestionPopup::OnClickAnswerYes});
+    TextButton(dialog.window, "No", NO_BUTTON, Tone::Blue, Loc("Lobby_No"),
+               {step, &SurveyQuestionPopup::OnClickAnswerNo});
+    TextButton(dialog.window, "Yes", YES_BUTTON, Tone::Green, Loc("Lobby_Yes"),
+               {step, &SurveyQuestionPopup::OnClickAnswerYes});
     CloseButton(dialog.window, {step, &SurveyQuestionPopup::OnClickClose});
 }
 
@@ -39,7 +41,8 @@ void BuildEnd(SurveyPopup& survey) {
     const auto [dialog, step] = AddStep<SurveyEndPopup>(survey, "SurveyEnd");
     Picture(dialog.window, At(0, 120, 130, 130), "icons/survey");
     Paragraph(dialog.window, At(0, -25, 520, 130), Loc("Survey_Thanks"), 30);
-    TextButton(dialog.window, "Confirm", ONLY_BUTTON, Tone::Green, Loc("Lobby_Ok"), {step, &SurveyEndPopup::OnClickConfirm});
+    TextButton(dialog.window, "Confirm", ONLY_BUTTON, Tone::Green, Loc("Lobby_Ok"),
+               {step, &SurveyEndPopup::OnClickConfirm});
 }
 
 void BuildReward(SurveyPopup& survey) {
@@ -47,7 +50,8 @@ void BuildReward(SurveyPopup& survey) {
     Rays(dialog.window, At(0, 80, 330, 330), Color::Hex(0xf36fe6, 0.6f));
     Amount(dialog.window, At(0, 80, 400, 110), "icons/jewel", std::to_string(SurveyRewardPopup::REWARD_JEWELS), 72);
     Label(dialog.window, At(0, -60, 520, 44), Loc("Survey_Reward"), 30);
-    TextButton(dialog.window, "Confirm", ONLY_BUTTON, Tone::Yellow, Loc("Survey_Claim"), {step, &SurveyRewardPopup::OnClickConfirm});
+    TextButton(dialog.window, "Confirm", ONLY_BUTTON, Tone::Yellow, Loc("Survey_Claim"),
+               {step, &SurveyRewardPopup::OnClickConfirm});
     // The way out when the server cannot be reached.
     CloseButton(dialog.window, {step, &SurveyRewardPopup::Close});
 }

@@ -17,7 +17,8 @@ void ItemDetailsPopup::ShowItem(ItemData& cell) {
 
 void ItemDetailsPopup::ShowLevelAndOptions() {
     const ItemData& cell = *_currentItemData;
-    _txtLevel->SetText(cell.Level() == 0 ? "" : fmt::format("{} : {}/{}", Localized("107"), cell.Level(), cell._maxLevel));
+    _txtLevel->SetText(cell.Level() == 0 ? ""
+                                         : fmt::format("{} : {}/{}", Localized("107"), cell.Level(), cell._maxLevel));
     _desc_1->SetText(OptionLines(cell));
 }
 

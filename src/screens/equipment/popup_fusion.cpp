@@ -47,7 +47,8 @@ void Popup_Fusion::OnClose() {
 void Popup_Fusion::OnFusionRegiste(ItemData& cell) {
     if (cell._grade == LocalDataReader::MaxGrade()) return;
     if (cell._isFusionSlotEquip) return RemoveSlot(cell);
-    const int slot = static_cast<int>(std::ranges::find(_slotCopies, nullptr, &Ref<ItemData>::Get) - _slotCopies.begin());
+    const int slot =
+        static_cast<int>(std::ranges::find(_slotCopies, nullptr, &Ref<ItemData>::Get) - _slotCopies.begin());
     if (slot == SLOT_COUNT) return;
 
     if (slot == MAIN_SLOT) {

@@ -14,7 +14,8 @@ void Popup_ReinForce::Init(const Sprite& sprite, int count, int stoneType) {
     if (const CurrencySpec* row = LocalDataReader::GetCurrencySpec(FIRST_STONE_ID + ordinal)) {
         SetLocalizeText(*_txtTitle, row->Name);
     }
-    if (ordinal >= 0 && ordinal < std::ssize(EXPLANATION_KEYS)) SetLocalizeText(*_txtExplain, EXPLANATION_KEYS[ordinal]);
+    if (ordinal >= 0 && ordinal < std::ssize(EXPLANATION_KEYS))
+        SetLocalizeText(*_txtExplain, EXPLANATION_KEYS[ordinal]);
 }
 
 }  // namespace drav

@@ -1,6 +1,5 @@
 // The equipment panel's six slots, and the hero who wears what is in them.
 
-#include "combat/stats/item_ability.h"
 #include "engine/animation/animator.h"
 #include "engine/render/world/model_renderer.h"
 #include "engine/render/world/trail_renderer.h"
@@ -148,15 +147,14 @@ void UIEquipManager::LobbyPlayerActive(bool on) {
 }
 
 void UIEquipManager::UpdatePlayerAbility() {
-    ItemAbility bonuses;
-    bonuses.GetItemAbility();
+    // TODO(combat): add the equipment bonuses.
 
     float attack = 0, health = 0;
     if (const UserStatus* stats = DravData::Instance()->GetUserData(HERO)) {
-        attack = bonuses.DefaultCalculateAttackPower(stats->Atk);
-        health = bonuses.DefaultCalculateMaxHp(stats->HP);
+        attack = stats->Atk;
+        health = stats->HP;
     } else if (const HeroSpec* row = LocalDataReader::GetHeroSpec(HERO)) {
-        attack = bonuses.DefaultCalculateAttackPower(row->Atk);
+        attack = row->Atk;
         health = row->HP;
     }
     _txtAbility->SetText(fmt::format("ATK {} / HP {}", FloorToInt(attack), FloorToInt(health)));

@@ -19,7 +19,8 @@ constexpr int CURRENT_OUTER_TAB_SHIFT = 5;
 }  // namespace
 
 void ScrollManager::init() {
-    _panelDistance = static_cast<int>(std::abs(_panelList[1]->AnchoredPosition().x - _panelList[0]->AnchoredPosition().x));
+    _panelDistance =
+        static_cast<int>(std::abs(_panelList[1]->AnchoredPosition().x - _panelList[0]->AnchoredPosition().x));
     _minPanelNum = LobbyPanel::HOME;
     DravUi::Instance()->ChageTitle(_minPanelNum, false);
     _scrollPanel->SetAnchoredX(-_panelDistance * _minPanelNum);

@@ -26,9 +26,12 @@ void ShowChange(Text& counter, Text& changeText, int change, int value) {
     Tweens::Kill(object);
     changeText.SetText(fmt::format("{:+}", change));
     Tweens::LocalMoveY(object, CHANGE_HEIGHT, CHANGE_RISE_SECONDS).OnComplete({&counter, [&counter, &object, value] {
-        object.SetActive(false);
-        Tweens::TypeText(counter, std::to_string(value), ROLL_SECONDS, Tweens::Scramble::Digits);
-    }});
+                                                                                   object.SetActive(false);
+                                                                                   Tweens::TypeText(
+                                                                                       counter, std::to_string(value),
+                                                                                       ROLL_SECONDS,
+                                                                                       Tweens::Scramble::Digits);
+                                                                               }});
 }
 
 void LaunchIcon(const Template& icon, Object& counter) {

@@ -45,7 +45,8 @@ void UIShopManager::InitDesc() {
         const Shop& pack = ShopOffer(ShopRow::FIRST_COIN_PACK + i);
         _coinCnt[i]->SetText(fmt::format("x{}", pack.Count));
         _coinPrice[i]->SetText(NumberText(pack.Price));
-        _btnCoin[i]->onClick.Add(this, [this, &pack] { OnClickCoin(pack.Index, static_cast<int>(pack.Price), pack.Count); });
+        _btnCoin[i]->onClick.Add(this,
+                                 [this, &pack] { OnClickCoin(pack.Index, static_cast<int>(pack.Price), pack.Count); });
     }
 }
 
@@ -60,11 +61,13 @@ void UIShopManager::OnClickCoin(int product, int price, int coins) {
 }
 
 void UIShopManager::SetNomalBoxType() {
-    ShowOffer(ChestOffer(ChestKind::Normal), *_txtNomalBoxTimer, *_currentNomalKey, *_txtNomalKey, *_txtNomalPrice, _nomalBoxIcon);
+    ShowOffer(ChestOffer(ChestKind::Normal), *_txtNomalBoxTimer, *_currentNomalKey, *_txtNomalKey, *_txtNomalPrice,
+              _nomalBoxIcon);
 }
 
 void UIShopManager::SetEpicBoxType() {
-    ShowOffer(ChestOffer(ChestKind::Epic), *_txtEpicBoxTimer, *_currentEpicKey, *_txtEpicKey, *_txtEpicPrice, _epicBoxIcon);
+    ShowOffer(ChestOffer(ChestKind::Epic), *_txtEpicBoxTimer, *_currentEpicKey, *_txtEpicKey, *_txtEpicPrice,
+              _epicBoxIcon);
 }
 
 void UIShopManager::OnUpdateNomalBoxTime(std::chrono::seconds left) {
@@ -72,7 +75,8 @@ void UIShopManager::OnUpdateNomalBoxTime(std::chrono::seconds left) {
 }
 
 void UIShopManager::OnUpdateEpicBoxTime(std::chrono::seconds left) {
-    _txtEpicBoxTimer->SetText(fmt::format("{}d:{}", std::chrono::floor<std::chrono::days>(left).count(), ClockText(left)));
+    _txtEpicBoxTimer->SetText(
+        fmt::format("{}d:{}", std::chrono::floor<std::chrono::days>(left).count(), ClockText(left)));
 }
 
 void UIShopManager::OnUpdateNomalKeyCount(int keys) {
