@@ -94,4 +94,13 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
     return Child(*found);
 }
 
+JsonValue JsonValue::At(std::string_view key) const {
+    if (auto member = Find(key)) return *std::move(member);
+    throw JsonError(std::string(key) + " is missing");
+}
+
+std::string JsonValue::Json() const {
+    return _value->dump();
+}
+
 }  // namespace drav

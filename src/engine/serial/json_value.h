@@ -38,6 +38,11 @@ public:
     std::vector<JsonValue> Elements() const;
     std::vector<std::pair<std::string, JsonValue>> Members() const;
     std::optional<JsonValue> Find(std::string_view key) const;
+    /// A member that must be there.
+    JsonValue At(std::string_view key) const;
+
+    /// The value as compact text.
+    std::string Json() const;
 
 private:
     explicit JsonValue(std::shared_ptr<const nlohmann::json> value) : _value(std::move(value)) {}

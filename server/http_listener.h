@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace drav::server {
+
+class Backend;
+
+/// Serves a backend over HTTP on 127.0.0.1, on threads of its own, for as long as it exists.
+class HttpListener {
+public:
+    /// Port 0 takes any free one. Throws when the port cannot be had.
+    HttpListener(Backend& backend, int port);
+    ~HttpListener();
+
+    const std::string& Url() const { return _url; }
+
+private:
+    std::unique_ptr<httplib::Server> _http;
+    std::string _url;
+    std::thread _thread;
+};
+
+}  // namespace drav::server
