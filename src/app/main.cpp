@@ -2,6 +2,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scenes.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/files.h"
 #include "engine/ui/screen.h"
 #include "scenes/all_scenes.h"
 
@@ -13,13 +14,6 @@
 
 namespace drav {
 namespace {
-
-std::filesystem::path DefaultDataFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && data[0] == '/') return std::filesystem::path(data) / "drav";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/drav";
-}
 
 void Play(const EngineOptions& options, const std::string& scene) {
     if (!std::filesystem::is_directory(Assets::Root())) {

@@ -27,6 +27,13 @@ bool WriteAll(int file, std::string_view bytes) {
 
 }  // namespace
 
+std::filesystem::path DefaultDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/') return std::filesystem::path(data) / "drav";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/drav";
+}
+
 std::filesystem::path DataPath(std::string_view name) {
     const std::filesystem::path folder = Engine::Current().Options().dataDir;
     return folder.empty() ? folder : folder / name;

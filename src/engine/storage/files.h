@@ -7,6 +7,9 @@
 
 namespace drav {
 
+/// "drav" in the user's XDG data folder.
+std::filesystem::path DefaultDataFolder();
+
 /// A path inside the running game's data folder; empty when the game was given none.
 std::filesystem::path DataPath(std::string_view name);
 

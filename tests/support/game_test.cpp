@@ -1,0 +1,108 @@
+#include "support/game_test.h"
+
+#include "engine/core/scenes.h"
+#include "engine/device/device.h"
+#include "foundation/scene_change.h"
+#include "online/client/game_server_connector.h"
+#include "scenes/all_scenes.h"
+
+namespace drav {
+namespace {
+
+constexpr int TUTORIAL_DONE = 6;
+
+int Uid() {
+    return Velmora::GameServerConnector::Instance()->GetUID();
+}
+
+}  // namespace
+
+GameTest::GameTest() : server(options.dataDir) {
+    StartEngine();
+}
+
+GameTest::~GameTest() {
+    // Whatever the game sends as it ends still finds the fixture whole.
+    engine.reset();
+}
+
+void GameTest::StartEngine() {
+    server.Configure(options);
+    Restart();
+    server.Attach();
+    Device::SetLanguage(language);
+    Http::SetInterceptor([this](const HttpRequest& request) { return Intercept(request); });
+    RegisterScenes();
+}
+
+void GameTest::Launch(const std::string& scene) {
+    StartEngine();
+    Scenes::Instance().LoadNow(scene);
+}
+
+void GameTest::SignIn(AccountEdit edit) {
+    _pendingEdit = std::move(edit);
+    Launch();
+    if (!RunUntil([] { return Finger::FindShown("Title/Prompt"); })) throw std::runtime_error("The title shows no prompt.");
+}
+
+void GameTest::EnterLobby(AccountEdit edit) {
+    SignIn([edit](server::Account& account) {
+        account.user.tutorial_step = TUTORIAL_DONE;
+        if (edit) edit(account);
+    });
+    Finger::Tap("Title/Start");
+    WaitForScene("Lobby");
+}
+
+void GameTest::EnterRun(AccountEdit edit) {
+    SignIn([edit](server::Account& account) {
+        account.user.tutorial_step = TUTORIAL_DONE;
+        account.openRun = 1;
+        if (edit) edit(account);
+    });
+    SceneChange::Instance()->LoadScene("First", "MainScene");
+    WaitForScene("MainScene");
+}
+
+void GameTest::WaitForScene(const std::string& scene) {
+    const auto isShown = [&] { return Scenes::Instance().CurrentName() == scene && !SceneChange::Instance()->IsLoading(); };
+    if (!RunUntil(isShown)) throw std::runtime_error("The scene " + scene + " is not shown.");
+}
+
+void GameTest::Settle() {
+    EXPECT_TRUE(RunUntil(Http::IsIdle));
+}
+
+void GameTest::FailRequests(std::string part, int times, HttpResponse response) {
+    _failures.push_back({std::move(part), times, std::move(response)});
+}
+
+std::vector<HttpRequest> GameTest::Requests(std::string_view part) const {
+    auto matching = _requests;
+    std::erase_if(matching, [&](const HttpRequest& request) { return request.url.find(part) == request.url.npos; });
+    return matching;
+}
+
+server::Account GameTest::ServerAccount() {
+    return server.GetAccount(Uid());
+}
+
+ItemRecord GameTest::MakeItem(int itemIdx, int grade, int level) {
+    return std::make_shared<InventoryItemData>(server::KindOf(server.Backend().Tables(), itemIdx), itemIdx, grade, level);
+}
+
+std::optional<HttpResponse> GameTest::Intercept(const HttpRequest& request) {
+    const auto goesTo = [&](std::string_view part) { return request.url.find(part) != request.url.npos; };
+    _requests.push_back(request);
+    if (_pendingEdit && request.method == "GET" && goesTo("/users/")) server.EditAccount(Uid(), std::exchange(_pendingEdit, {}));
+    for (Failure& failure : _failures) {
+        if (failure.times > 0 && goesTo(failure.part)) {
+            --failure.times;
+            return failure.response;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace drav
