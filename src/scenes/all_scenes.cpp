@@ -2,10 +2,12 @@
 
 #include "engine/core/scenes.h"
 #include "scenes/lobby/lobby_scene.h"
+#include "scenes/title_scene.h"
 
 namespace drav {
 
 void RegisterScenes() {
+    Scenes::Instance().Register(FIRST_SCENE, BuildTitleScene);
     Scenes::Instance().Register("Lobby", BuildLobbyScene);
 }
 

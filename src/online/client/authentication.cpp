@@ -4,6 +4,8 @@
 #include "online/client/idp_connector.h"
 #include "online/records/user_data.h"
 #include "online/records/user_history_data.h"
+#include "sdk/ads/ad_manager.h"
+#include "sdk/events/app_event_manager.h"
 
 namespace drav::Velmora {
 
@@ -50,8 +52,20 @@ void FillUserRecords(const ResponseAuth& reply, UserData& record) {
     history.SetCreatedTime(user.reg_timestamp);
 }
 
-void StartAdsAndEvents(const ResponseAuth&) {
-    // TODO(sdk)
+void StartAdsAndEvents(const ResponseAuth& reply) {
+    AdManager& ads = *AdManager::Instance();
+    ads.SetActiveAdLog(reply.adStatisticsLog);
+    ads.SetAdConditionData(reply.banner.empty() ? nullptr : &reply.banner.front(),
+                           reply.continuous.empty() ? nullptr : &reply.continuous.front(), &reply.interstitial);
+    ads.AuthTime = Time::UtcNow();
+
+    AppEventManager& events = *AppEventManager::Instance();
+    const auto reportRetention = [&events, isNew = reply.isNew == 1, uid = reply.uid,
+                                  registered = reply.user.reg_timestamp](bool initialized) {
+        if (initialized && isNew) events.AFEventRetetion(uid, registered);
+    };
+    if (events.IsInitialized()) return reportRetention(true);
+    events.Init({&events, reportRetention});
 }
 
 }  // namespace drav::Velmora

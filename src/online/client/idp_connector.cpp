@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "online/client/game_client_info.h"
+#include "sdk/events/app_event_manager.h"
 
 namespace drav::Velmora {
 
@@ -36,7 +37,7 @@ void IDPConnector::FroceSignInGuest(Callback<bool> callback) {
 void IDPConnector::OnResultLogin(bool success) {
     if (success) {
         StartRoutine(WaitForUserId());
-        // TODO(sdk)
+        AppEventManager::Instance()->AFEventIDPLogin();
     } else {
         Log::Error("IDP login fail.");
         _isSignByIDP = false;

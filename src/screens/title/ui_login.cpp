@@ -9,6 +9,8 @@
 #include "screens/title/first_scene.h"
 #include "screens/title/popup_login_error.h"
 #include "tables/spec_data.h"
+#include "sdk/ads/ad_manager.h"
+#include "sdk/analytics/zorv_event.h"
 
 namespace drav {
 namespace {
@@ -37,9 +39,10 @@ void UILogin::OnStart() {
 Routine UILogin::BeginWhenServicesExist() {
     while (!IDPConnector::Instance()->IDP()) co_await NextFrame();
 
-    // TODO(sdk)
+    AdManager::Instance()->Init(MediationType::AdMob);
     SpecData::SetInstance(std::make_unique<SeverSpecData>());
     GameUserData::SetInstance(std::make_unique<GameUserData>());
+    ZorvEvent::Initialize(GameClientInfo::Instance()->_analyticsKey, "");
     OnClickLogin();
 }
 
