@@ -53,7 +53,8 @@ Reply Page(std::string_view name) {
 Reply AgePolicy(std::string_view form) {
     const auto fields = Split(form, "&");
     for (const std::string_view name : {"studio_id=", "app_id="}) {
-        Require(std::ranges::any_of(fields, [&](std::string_view field) { return field.starts_with(name); }), "the form lacks a field");
+        Require(std::ranges::any_of(fields, [&](std::string_view field) { return field.starts_with(name); }),
+                "the form lacks a field");
     }
     return {ToJson(ResultData{.id = 1, .app_name = "Drav", .popup_on_android = 1, .popup_on_ios = 1})};
 }
@@ -146,7 +147,8 @@ Reply Backend::LogIn(const JsonValue& body) {
     if (account.user.tutorial_step == 0) account.openRun = FIRST_CHAPTER;
     _database.Save(account);
 
-    ResponseAuth reply{.uid = uid, .isNew = !known, .token = _database.IssueToken(uid), .serverTime = now, .user = account.user};
+    ResponseAuth reply{
+        .uid = uid, .isNew = !known, .token = _database.IssueToken(uid), .serverTime = now, .user = account.user};
     AddAdConditions(reply);
     return {ToJson(reply)};
 }

@@ -22,8 +22,8 @@ std::vector<Entry> ListIn(const Call& call, std::string_view field) {
 
 /// A run that was left open is given up.
 std::string StartChapter(Call& call) {
-    const ChapterSpec& chapter =
-        Found(FindRow(call.tables.Chapter, &ChapterSpec::Index, call.body.At("index").AsInt()), "there is no such chapter");
+    const ChapterSpec& chapter = Found(FindRow(call.tables.Chapter, &ChapterSpec::Index, call.body.At("index").AsInt()),
+                                       "there is no such chapter");
     call.account.PayEnergy(chapter.EnergyCost, call.now);
     call.account.openRun = chapter.Index;
     return ToJson(ResponseChapterStart{.energy_info = call.UserInfo().energy_info});
@@ -36,7 +36,8 @@ std::string EndChapter(Call& call) {
     account.openRun = 0;
     AddClamped(account.user.play_count, 1);
 
-    RewardInfo reward{.add_coin = call.body.At("add_coin").AsInt(), .add_estone = ListIn<AddStone>(call, "drop_estone")};
+    RewardInfo reward{.add_coin = call.body.At("add_coin").AsInt(),
+                      .add_estone = ListIn<AddStone>(call, "drop_estone")};
     Require(reward.add_coin >= 0 && reward.add_coin <= MOST_COINS, "the coins are out of range");
     AddClamped(account.user.coin, reward.add_coin);
 
@@ -54,7 +55,8 @@ std::string EndChapter(Call& call) {
     }
 
     const ResponseUserInfo info = call.UserInfo();
-    return ToJson(ResponseChapterEnd{{}, info.energy_info, reward, {info.item.inventory_cnt, info.item.inventory_max}, call.now});
+    return ToJson(
+        ResponseChapterEnd{{}, info.energy_info, reward, {info.item.inventory_cnt, info.item.inventory_max}, call.now});
 }
 
 std::string ContinueChapter(Call& call) {

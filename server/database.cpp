@@ -47,7 +47,8 @@ SQLite::Statement Query(SQLite::Database& database, const char* sql, const Value
 Database::Database(const std::filesystem::path& file) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
     std::filesystem::create_directories(file.parent_path());
-    _sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_MILLISECONDS);
+    _sql = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                              BUSY_MILLISECONDS);
     _sql->exec(SCHEMA);
 }
 
@@ -77,7 +78,8 @@ std::string Database::IssueToken(int uid) {
 }
 
 void Database::CheckToken(int uid, std::string_view token) {
-    auto match = Query(*_sql, "SELECT token IS ?1 FROM users WHERE uid = ?2 AND ?1 IN (token, previous_token)", Digest(token), uid);
+    auto match = Query(*_sql, "SELECT token IS ?1 FROM users WHERE uid = ?2 AND ?1 IN (token, previous_token)",
+                       Digest(token), uid);
     Require(match.executeStep(), "the token is not this user's");
     Require(match.getColumn(0).getInt(), "the user has signed in again since", ErrorCode::SignedInElsewhere);
 }
@@ -97,7 +99,8 @@ int Database::TableVersion(std::string_view tableFile) {
     // A new database starts anywhere, so that its versions are none that a client has cached from an earlier one.
     int version = static_cast<int>(randombytes_uniform(1'000'000'000));
     const std::string digest = Digest(tableFile);
-    if (auto last = Query(*_sql, "SELECT version, digest FROM table_files ORDER BY version DESC LIMIT 1"); last.executeStep()) {
+    if (auto last = Query(*_sql, "SELECT version, digest FROM table_files ORDER BY version DESC LIMIT 1");
+        last.executeStep()) {
         version = last.getColumn(0).getInt();
         if (last.getColumn(1).getString() == digest) return version;
     }
@@ -106,7 +109,8 @@ int Database::TableVersion(std::string_view tableFile) {
 }
 
 void Database::AddEvent(const AnalyticsEvent& event, int now) {
-    Query(*_sql, "INSERT INTO events (time, name, parameters) VALUES (?, ?, ?)", now, event.name, event.parameters).exec();
+    Query(*_sql, "INSERT INTO events (time, name, parameters) VALUES (?, ?, ?)", now, event.name, event.parameters)
+        .exec();
     Query(*_sql, "DELETE FROM events WHERE id <= last_insert_rowid() - ?", EVENTS_KEPT).exec();
 }
 

@@ -23,9 +23,12 @@ HttpListener::HttpListener(Backend& backend, int port) : _http(std::make_unique<
         Send(backend.Answer({request.method, request.path, request.get_header_value("Authorization")}), response);
     };
     // The body is read here because the library's own limit does not hold for a chunked one.
-    const auto send = [&backend](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+    const auto send = [&backend](const httplib::Request& request, httplib::Response& response,
+                                 const httplib::ContentReader& read) {
         std::string body;
-        const auto append = [&](const char* bytes, size_t size) { return body.append(bytes, size).size() <= LONGEST_BODY; };
+        const auto append = [&](const char* bytes, size_t size) {
+            return body.append(bytes, size).size() <= LONGEST_BODY;
+        };
         if (request.is_multipart_form_data() || !read(append)) {
             return Send(ErrorReply(400, ErrorCode::Invalid, "the body is unreadable or too long"), response);
         }
@@ -35,7 +38,8 @@ HttpListener::HttpListener(Backend& backend, int port) : _http(std::make_unique<
     const std::string anyPath = ".{0,200}";
     _http->Get(anyPath, get).Post(anyPath, send).Put(anyPath, send).Delete(anyPath, send);
     _http->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (response.body.empty()) Send(ErrorReply(response.status, ErrorCode::Invalid, "the request is malformed"), response);
+        if (response.body.empty())
+            Send(ErrorReply(response.status, ErrorCode::Invalid, "the request is malformed"), response);
     });
     _http->set_payload_max_length(LONGEST_BODY).set_tcp_nodelay(true).set_keep_alive_max_count(1);
     _http->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };

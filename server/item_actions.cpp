@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "player/game_protocol.h"
@@ -20,10 +21,15 @@ struct Chest {
     std::array<double, 4> gradePercent;  ///< From grade 1 up.
 };
 
-constexpr Chest NORMAL_CHEST = {ShopRow::NORMAL_CHEST, NORMAL_CHEST_SECONDS, &ResponseUser::key_uncommon,
-                                &ResponseUser::key_uncommon_refresh, ErrorCode::NotEnoughUncommonKeys, {70, 27, 3, 0}};
-constexpr Chest EPIC_CHEST = {ShopRow::EPIC_CHEST, EPIC_CHEST_SECONDS, &ResponseUser::key_rare,
-                              &ResponseUser::key_rare_refresh, ErrorCode::NotEnoughRareKeys, {0, 55, 38, 7}};
+constexpr Chest NORMAL_CHEST = {ShopRow::NORMAL_CHEST,
+                                NORMAL_CHEST_SECONDS,
+                                &ResponseUser::key_uncommon,
+                                &ResponseUser::key_uncommon_refresh,
+                                ErrorCode::NotEnoughUncommonKeys,
+                                {70, 27, 3, 0}};
+constexpr Chest EPIC_CHEST = {ShopRow::EPIC_CHEST,          EPIC_CHEST_SECONDS,
+                              &ResponseUser::key_rare,      &ResponseUser::key_rare_refresh,
+                              ErrorCode::NotEnoughRareKeys, {0, 55, 38, 7}};
 
 template <class T>
 const T& PickOne(Call& call, const std::vector<T>& choices) {
@@ -53,8 +59,9 @@ ItemRecord ItemAt(const Call& call, std::string_view field) {
     const int index = address[1].AsInt();
     const ResponseItem& owned = call.account.item;
     const ItemRecords& list = place == ItemAddress::EQUIPPED ? owned.equip.equip : owned.inventory.inventory;
-    Require((place == ItemAddress::EQUIPPED || place == ItemAddress::INVENTORY) && index >= 0 && index < std::ssize(list),
-            "there is no item at that address");
+    Require(
+        (place == ItemAddress::EQUIPPED || place == ItemAddress::INVENTORY) && index >= 0 && index < std::ssize(list),
+        "there is no item at that address");
     return list[index];
 }
 
@@ -114,7 +121,8 @@ std::string SaveItems(Call& call) {
     std::set<int> taken;
     for (const ItemRecord& item : saved.equip.equip) {
         const int kind = item->pos == EquipPos::SECOND_RING ? EquipPos::RING : item->pos;
-        Require(kind == KindOf(call.tables, item->index) && taken.insert(item->pos).second, "an item cannot be worn there");
+        Require(kind == KindOf(call.tables, item->index) && taken.insert(item->pos).second,
+                "an item cannot be worn there");
     }
     for (const ItemRecord& item : saved.inventory.inventory) {
         Require(item->pos == KindOf(call.tables, item->index), "an item has the position of another kind");
@@ -127,7 +135,8 @@ std::string OpenChest(Call& call) {
     const auto kind = static_cast<ChestKind>(call.body.At("box_type").AsInt());
     Require(kind == ChestKind::Normal || kind == ChestKind::Epic, "there is no such chest", ErrorCode::InvalidBox);
     // The client's count does not follow what the player takes off, so it may be short by all that can be worn.
-    Require(call.account.item.inventory_cnt < call.account.item.inventory_max + EquipPos::SECOND_RING, "the inventory is full");
+    Require(call.account.item.inventory_cnt < call.account.item.inventory_max + EquipPos::SECOND_RING,
+            "the inventory is full");
     const Chest& chest = kind == ChestKind::Epic ? EPIC_CHEST : NORMAL_CHEST;
     PayForChest(call, chest, static_cast<ChestPayment>(call.body.At("type").AsInt()));
 
@@ -138,7 +147,8 @@ std::string OpenChest(Call& call) {
 }
 
 std::string ExpandInventory(Call& call) {
-    const ItemInventory& row = Found(FindRow(call.tables.ItemInventory, &ItemInventory::Index, 1), "that is not for sale");
+    const ItemInventory& row =
+        Found(FindRow(call.tables.ItemInventory, &ItemInventory::Index, 1), "that is not for sale");
     int& size = call.account.item.inventory_max;
     Require(size < row.MaxCount, "the inventory is as large as it gets");
 
@@ -150,7 +160,8 @@ std::string ExpandInventory(Call& call) {
 std::string Enhance(Call& call) {
     const ItemRecord item = ItemAt(call, "target");
     Require(item->level < InfoOf(call, *item).maxLv, "the item is at its highest level");
-    const ItemEnhance& cost = Found(FindRow(call.tables.ItemEnhance, &ItemEnhance::EnhanLv, item->level + 1), "there is no such level");
+    const ItemEnhance& cost =
+        Found(FindRow(call.tables.ItemEnhance, &ItemEnhance::EnhanLv, item->level + 1), "there is no such level");
     int& stones = StonesFor(call, *item);
     Require(stones >= cost.EStone, "there are too few stones", ErrorCode::NotEnoughStones);
 
@@ -181,7 +192,8 @@ std::string Fuse(Call& call) {
     }
 
     ReponseReward reward;
-    for (const ItemRecord& material : materials) Consume(call, material, EnhancementCost(call.tables, material->level), reward);
+    for (const ItemRecord& material : materials)
+        Consume(call, material, EnhancementCost(call.tables, material->level), reward);
     ++main->grade;
     DrawSubOptions(call, *main);
     ResponseGachaInfo reply{call.UserInfo(), *main};

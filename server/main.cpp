@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
     int port = 8470;
     std::string dataDir = drav::DefaultDataFolder();
     CLI::App app("Drav's local game server. Prints its address once it answers, and runs until it is interrupted.");
-    app.add_option("--port", port, "The port on 127.0.0.1; 0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    app.add_option("--port", port, "The port on 127.0.0.1; 0 takes a free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
     app.add_option("--data-dir", dataDir, "The folder for the players' records")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 

@@ -18,7 +18,8 @@ constexpr int PAID_WITH_AD = 4;
 
 /// Whether the client may write that field of the user record. The SDK saves its coins itself.
 bool IsWritable(std::string_view field) {
-    constexpr std::string_view PREFIXES[] = {"name", "coin", "play_count", "tutorial_step", "item", "record", "idle", "ad_"};
+    constexpr std::string_view PREFIXES[] = {"name", "coin",   "play_count", "tutorial_step",
+                                             "item", "record", "idle",       "ad_"};
     return std::ranges::any_of(PREFIXES, [&](std::string_view prefix) { return field.starts_with(prefix); });
 }
 
@@ -76,7 +77,8 @@ std::string AddEnergy(Call& call) {
 }
 
 std::string BuyProduct(Call& call) {
-    const Shop& offer = Found(FindRow(call.tables.Shop, &Shop::Index, call.body.At("index").AsInt()), "there is no such product");
+    const Shop& offer =
+        Found(FindRow(call.tables.Shop, &Shop::Index, call.body.At("index").AsInt()), "there is no such product");
     Require(offer.Type == COINS || offer.Type == ENERGY, "that is bought with a request of its own");
 
     UserProduct_info product = Charge(call.account, offer);
@@ -90,7 +92,8 @@ std::string BuyProduct(Call& call) {
 std::string AnswerSurvey(Call& call) {
     const auto answers = call.body.At("question").Elements();
     Require(answers.size() == SURVEY_QUESTIONS, "not every question is answered");
-    for (const JsonValue& answer : answers) Require(answer.AsInt() == 0 || answer.AsInt() == 1, "an answer is not yes or no");
+    for (const JsonValue& answer : answers)
+        Require(answer.AsInt() == 0 || answer.AsInt() == 1, "an answer is not yes or no");
 
     const int jewels = std::exchange(call.account.user.survey, 1) == 0 ? SURVEY_JEWELS : 0;
     AddClamped(call.account.user.jewel, jewels);

@@ -5,8 +5,8 @@
 #include "player/game_user_data.h"
 #include "player/global_timer.h"
 #include "screens/equipment/item_data.h"
-#include "tables/local_data_reader.h"
 #include "sdk/events/send_app_event.h"
+#include "tables/local_data_reader.h"
 
 namespace drav {
 namespace {
@@ -140,7 +140,8 @@ void DravData::OnChestSaved(ChestPayment type, ChestKind boxType, int price) {
     const bool isEpic = boxType == ChestKind::Epic;
     isEpic ? GlobalTimer::Instance()->ResetEpicBoxTime() : GlobalTimer::Instance()->ResetNomalBoxTime();
     if (type == ChestPayment::Jewels) {
-        SendAppEvent::Instance()->CURRENCY_SINK_JEWEL(-price, Player()._userData.jewel + price, "Jewel Consumed", isEpic ? "2-2. Rare Chest" : "2-1. Uncommon Chest", "4. Shop");
+        SendAppEvent::Instance()->CURRENCY_SINK_JEWEL(-price, Player()._userData.jewel + price, "Jewel Consumed",
+                                                      isEpic ? "2-2. Rare Chest" : "2-1. Uncommon Chest", "4. Shop");
     }
     RedrawChestButtons();
 }

@@ -39,7 +39,9 @@ TEST_F(PlayerPrefExTest, ReadsAnotherWritersListAndWritesOneLikeIt) {
     const size_t array = theirs.find(std::string("\x07\x03\0\0\0\0\x01", 7));
     ASSERT_NE(array, theirs.npos);
     EXPECT_EQ(ours.substr(0, array + 10), theirs.substr(0, array + 10));
-    EXPECT_THAT(ours, testing::HasSubstr(theirs.substr(theirs.find("\x05\x04"), 200)));
+    const size_t post = theirs.find("\x05\x04");
+    const size_t firstId = theirs.find("\xFF\xFF\xFF\xFF", post);
+    EXPECT_THAT(ours, testing::HasSubstr(theirs.substr(post, firstId + 4 - post)));
     EXPECT_EQ(ToJson(getList<PostData>("copy")), ToJson(posts));
 }
 

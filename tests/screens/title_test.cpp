@@ -16,7 +16,9 @@ using namespace testing;
 
 class TitleTest : public GameTest {
 protected:
-    bool PromptAppears() { return RunUntil([] { return Finger::FindShown("Prompt"); }, 8); }
+    bool PromptAppears() {
+        return RunUntil([] { return Finger::FindShown("Prompt"); }, 8);
+    }
     static std::string CachedFile() { return Prefs().GetString("LastSpecDataName"); }
 };
 
@@ -59,8 +61,9 @@ TEST_F(TitleTest, ATouchLeadsOnOnlyAfterThePrompt) {
 TEST_F(TitleTest, NoSecretIsLoggedOrStoredByTheServer) {
     SignIn();
     const std::string stored = *ReadFile(DataPath("server.sqlite")) + *ReadFile(DataPath("server.sqlite-wal"));
-    for (const std::string& secret : {GamesService::Instance().UserId(), Velmora::GameServerConnector::Instance()->GetToken(),
-                                      ReadOrMakeIdentifier(DataPath("device-id"))}) {
+    for (const std::string& secret :
+         {GamesService::Instance().UserId(), Velmora::GameServerConnector::Instance()->GetToken(),
+          ReadOrMakeIdentifier(DataPath("device-id"))}) {
         EXPECT_THAT(logLines, Each(Not(HasSubstr(secret))));
         EXPECT_EQ(stored.find(secret), stored.npos);
     }

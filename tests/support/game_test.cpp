@@ -43,7 +43,8 @@ void GameTest::Launch(const std::string& scene) {
 void GameTest::SignIn(AccountEdit edit) {
     _pendingEdit = std::move(edit);
     Launch();
-    if (!RunUntil([] { return Finger::FindShown("Title/Prompt"); })) throw std::runtime_error("The title shows no prompt.");
+    if (!RunUntil([] { return Finger::FindShown("Title/Prompt"); }))
+        throw std::runtime_error("The title shows no prompt.");
 }
 
 void GameTest::EnterLobby(AccountEdit edit) {
@@ -66,7 +67,9 @@ void GameTest::EnterRun(AccountEdit edit) {
 }
 
 void GameTest::WaitForScene(const std::string& scene) {
-    const auto isShown = [&] { return Scenes::Instance().CurrentName() == scene && !SceneChange::Instance()->IsLoading(); };
+    const auto isShown = [&] {
+        return Scenes::Instance().CurrentName() == scene && !SceneChange::Instance()->IsLoading();
+    };
     if (!RunUntil(isShown)) throw std::runtime_error("The scene " + scene + " is not shown.");
 }
 
@@ -89,13 +92,15 @@ server::Account GameTest::ServerAccount() {
 }
 
 ItemRecord GameTest::MakeItem(int itemIdx, int grade, int level) {
-    return std::make_shared<InventoryItemData>(server::KindOf(server.Backend().Tables(), itemIdx), itemIdx, grade, level);
+    return std::make_shared<InventoryItemData>(server::KindOf(server.Backend().Tables(), itemIdx), itemIdx, grade,
+                                               level);
 }
 
 std::optional<HttpResponse> GameTest::Intercept(const HttpRequest& request) {
     const auto goesTo = [&](std::string_view part) { return request.url.find(part) != request.url.npos; };
     _requests.push_back(request);
-    if (_pendingEdit && request.method == "GET" && goesTo("/users/")) server.EditAccount(Uid(), std::exchange(_pendingEdit, {}));
+    if (_pendingEdit && request.method == "GET" && goesTo("/users/"))
+        server.EditAccount(Uid(), std::exchange(_pendingEdit, {}));
     for (Failure& failure : _failures) {
         if (failure.times > 0 && goesTo(failure.part)) {
             --failure.times;

@@ -22,7 +22,9 @@ void LocalServer::Configure(EngineOptions& options) const {
 
 void LocalServer::Attach() {
     Http::SetLockstep(true);
-    Engine::Current().On(Phase::Input).Add(this, [this] { _engineTime = std::chrono::system_clock::to_time_t(Time::UtcNow()); });
+    Engine::Current().On(Phase::Input).Add(this, [this] {
+        _engineTime = std::chrono::system_clock::to_time_t(Time::UtcNow());
+    });
 }
 
 server::Account LocalServer::GetAccount(int uid) {

@@ -37,10 +37,33 @@ enum class Record : uint8_t {
     StringArray = 17,
 };
 
-enum class BinaryType : uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class BinaryType : uint8_t {
+    Primitive,
+    String,
+    Object,
+    SystemClass,
+    Class,
+    ObjectArray,
+    StringArray,
+    PrimitiveArray
+};
 
 enum class Primitive : uint8_t {
-    Boolean = 1, Byte, Char, Decimal = 5, Double, Int16, Int32, Int64, SByte, Single, TimeSpan, DateTime, UInt16, UInt32, UInt64,
+    Boolean = 1,
+    Byte,
+    Char,
+    Decimal = 5,
+    Double,
+    Int16,
+    Int32,
+    Int64,
+    SByte,
+    Single,
+    TimeSpan,
+    DateTime,
+    UInt16,
+    UInt32,
+    UInt64,
 };
 
 /// How a member or an element is declared.

@@ -3,7 +3,8 @@
 namespace drav::nrbf {
 namespace {
 
-constexpr std::string_view SYSTEM_LIBRARY = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view SYSTEM_LIBRARY =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 /// A library stands between a comma that does not begin another argument and the next closing bracket.
 std::string WithoutLibraries(std::string_view name) {
@@ -29,7 +30,8 @@ Type ArrayTypeOf(const Type& elements) {
 }
 
 bool IsOfType(const Value& value, const Type& type) {
-    if (type.binary == BinaryType::Primitive) return value.kind == Value::Kind::Primitive && value.type.primitive == type.primitive;
+    if (type.binary == BinaryType::Primitive)
+        return value.kind == Value::Kind::Primitive && value.type.primitive == type.primitive;
     if (type.binary == BinaryType::String) return value.kind == Value::Kind::String;
     return value.kind == Value::Kind::Class && WithoutLibraries(value.info->type.name) == WithoutLibraries(type.name);
 }

@@ -23,12 +23,16 @@ bool IsOfType(const Value& value, const Type& type);
 /// Builds a class's value member by member.
 class ClassBuilder {
 public:
-    explicit ClassBuilder(Type type, bool isValueType = false) : _info{.type = std::move(type), .isValueType = isValueType} {}
+    explicit ClassBuilder(Type type, bool isValueType = false)
+        : _info{.type = std::move(type), .isValueType = isValueType} {}
 
     ClassBuilder& Add(std::string_view name, Type type, Value value);
     template <class T>
     ClassBuilder& Add(std::string_view name, const T& value);
-    Value Build() { return {.kind = Value::Kind::Class, .info = std::make_shared<ClassInfo>(_info), .children = std::move(_members)}; }
+    Value Build() {
+        return {
+            .kind = Value::Kind::Class, .info = std::make_shared<ClassInfo>(_info), .children = std::move(_members)};
+    }
 
 private:
     ClassInfo _info;
@@ -70,9 +74,9 @@ ClassBuilder& ClassBuilder::Add(std::string_view name, const T& value) {
 }
 
 template <class T>
-    requires std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, bool>
+requires std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, bool>
 struct Mapping<T> {
-        using Word = std::conditional_t<std::is_same_v<T, bool>, int, T>;
+    using Word = std::conditional_t<std::is_same_v<T, bool>, int, T>;
 
     static Type GetType() {
         if constexpr (std::is_same_v<T, int>) return {BinaryType::Primitive, "System.Int32", Primitive::Int32};
@@ -80,9 +84,7 @@ struct Mapping<T> {
         return {BinaryType::Primitive, "System.Boolean", Primitive::Boolean};
     }
 
-    static Value Store(T number) {
-        return {Value::Kind::Primitive, GetType(), std::bit_cast<uint32_t>(Word{number})};
-    }
+    static Value Store(T number) { return {Value::Kind::Primitive, GetType(), std::bit_cast<uint32_t>(Word{number})}; }
 
     static void Fill(Graph&, const Value& value, T& number) {
         number = std::bit_cast<Word>(static_cast<uint32_t>(value.bits));
@@ -99,14 +101,19 @@ struct Mapping<std::string> {
 template <class T>
 struct Mapping<std::vector<T>> {
     static Type GetType() {
-        return {BinaryType::SystemClass, "System.Collections.Generic.List`1[" + ArgumentName(Mapping<T>::GetType()) + "]"};
+        return {BinaryType::SystemClass,
+                "System.Collections.Generic.List`1[" + ArgumentName(Mapping<T>::GetType()) + "]"};
     }
 
     static Value Store(const std::vector<T>& list) {
         Value items{Value::Kind::Array, Mapping<T>::GetType()};
         for (const T& element : list) items.children.push_back(Mapping<T>::Store(element));
         const int size = static_cast<int>(list.size());
-        return ClassBuilder(GetType()).Add("_items", ArrayTypeOf(items.type), items).Add("_size", size).Add("_version", size).Build();
+        return ClassBuilder(GetType())
+            .Add("_items", ArrayTypeOf(items.type), items)
+            .Add("_size", size)
+            .Add("_version", size)
+            .Build();
     }
 
     static void Fill(Graph& graph, const Value& value, std::vector<T>& list) {
@@ -122,7 +129,8 @@ template <class K, class V>
 struct Mapping<std::map<K, V>> {
     static Type Generic(const std::string& name, bool withValue = true) {
         const std::string value = withValue ? "," + ArgumentName(Mapping<V>::GetType()) : "";
-        return {BinaryType::SystemClass, "System.Collections.Generic." + name + "[" + ArgumentName(Mapping<K>::GetType()) + value + "]"};
+        return {BinaryType::SystemClass,
+                "System.Collections.Generic." + name + "[" + ArgumentName(Mapping<K>::GetType()) + value + "]"};
     }
 
     static Type GetType() { return Generic("Dictionary`2"); }

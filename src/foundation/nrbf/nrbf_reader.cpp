@@ -86,7 +86,8 @@ private:
 
     void ReadTypeDetails(Type& type) {
         Expect(type.binary <= BinaryType::PrimitiveArray, "a type is unknown");
-        if (type.binary == BinaryType::Primitive || type.binary == BinaryType::PrimitiveArray) type.primitive = Read<Primitive>();
+        if (type.binary == BinaryType::Primitive || type.binary == BinaryType::PrimitiveArray)
+            type.primitive = Read<Primitive>();
         if (type.binary == BinaryType::SystemClass || type.binary == BinaryType::Class) type.name = ReadText();
         if (type.binary == BinaryType::Class) Read<int32_t>();
     }

@@ -8,9 +8,9 @@
 #include "player/game_user_data.h"
 #include "screens/title/first_scene.h"
 #include "screens/title/popup_login_error.h"
-#include "tables/spec_data.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/analytics/zorv_event.h"
+#include "tables/spec_data.h"
 
 namespace drav {
 namespace {
@@ -57,7 +57,8 @@ void UILogin::OnClicLogOut() {
 }
 
 void UILogin::OnClickForceGuestLogin() {
-    if (!IDPConnector::Instance()->IsGuest()) IDPConnector::Instance()->FroceSignInGuest({this, &UILogin::OnCompleteSign});
+    if (!IDPConnector::Instance()->IsGuest())
+        IDPConnector::Instance()->FroceSignInGuest({this, &UILogin::OnCompleteSign});
 }
 
 void UILogin::OnCompleteFamilPolicy(bool result, int age) {

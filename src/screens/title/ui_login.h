@@ -8,7 +8,8 @@ class FirstScene;
 class Popup_LoginError;
 
 /// The start-up chain: sign-in, table version, tables, authentication, user record, item record. Only a failed
-/// sign-in is shown to the player; a failed download falls back on the shipped tables; any other failure ends the chain.
+/// sign-in is shown to the player; a failed download falls back on the shipped tables; any other failure ends the
+/// chain.
 class UILogin : public Component {
 public:
     // Set by the scene.
