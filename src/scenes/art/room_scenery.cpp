@@ -15,9 +15,9 @@ constexpr float WALL_HEIGHT = 1.65f, LOW_WALL_HEIGHT = 0.85f;
 constexpr Vec3 CAMERA_DIRECTION{0, -0.75f, 0.66f};
 
 constexpr float TORCH_REACH = 6.5f;
-constexpr Color TORCH_LIGHT{0.34f, 0.17f, -0.04f, 0};
+constexpr Color TORCH_LIGHT{0.27f, 0.13f, -0.06f, 0};
 /// How much each wall that meets at a corner of the floor darkens it.
-constexpr Color CORNER_SHADE{0.12f, 0.11f, 0.06f, 0};
+constexpr Color CORNER_SHADE{0.15f, 0.14f, 0.08f, 0};
 
 /// A fixed number from 0 to 1 for a cell and a purpose, so that a room always looks the same.
 float Scatter(const RoomPlan& plan, int column, int row, int purpose) {
@@ -38,18 +38,20 @@ bool IsLowWall(const RoomPlan& plan, int column, int row) {
 bool HasTorch(const RoomPlan& plan, int column, int row) {
     if (!plan.IsWall(column, row)) return false;
     if (row == plan.ExitDoorRow() - 1) return std::abs(column) == 3;
-    const bool besideFloor = plan.IsOpen(column - 1, row) != plan.IsOpen(column + 1, row);
-    return besideFloor && row % TORCH_SPACING == TORCH_SPACING - 1 && row < plan.ExitDoorRow() - 2;
+    const int outward = column < 0 ? -1 : 1;
+    for (int beyond = column; std::abs(beyond) <= RoomPlan::MAX_COLUMN; beyond += outward) {
+        if (plan.IsOpen(beyond, row)) return false;
+    }
+    return plan.IsOpen(column - outward, row) && row % TORCH_SPACING == TORCH_SPACING - 1 &&
+           row < plan.ExitDoorRow() - 2;
 }
 
 /// The torches' glow and the shade along the walls.
 struct Lighting {
     Color At(Vec3 point) const {
-        Color light = WHITE;
-        for (const Vec3 torch : torches) {
-            const float nearness = Clamp01(1 - Distance(point, torch) / TORCH_REACH);
-            light = light + TORCH_LIGHT * nearness;
-        }
+        float nearest = TORCH_REACH;
+        for (const Vec3 torch : torches) nearest = std::min(nearest, Distance(point, torch));
+        Color light = WHITE + TORCH_LIGHT * (1 - nearest / TORCH_REACH);
         if (point.y > 0.1f) return light;
         for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
             const Vec2 cell = Vec2(point.x, point.z) / RoomPlan::CELL + corner * 0.2f;
