@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/render/atlas.h"
 #include "engine/render/gl.h"
 
@@ -19,11 +21,17 @@ namespace {
 /// Leaves room for the title bar.
 constexpr float DESKTOP_SHARE = 0.92f;
 constexpr float SMALLEST_SCALE = 0.25f;
+constexpr int SMOOTHING_SAMPLES = 4;
 /// Drawing a frame again is given up after this many tries; each but the first doubles the atlas.
 constexpr int ATLAS_RETRIES = 5;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw DisplayError(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+bool DrawsInSoftware() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
 Vec2 SizeThatFitsDesktop() {
@@ -69,24 +77,40 @@ void Display::Open(const std::string& title) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    const Vec2 size = offscreen ? CANVAS_SIZE : SizeThatFitsDesktop();
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
-                               RoundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!_window) Fail("Cannot open a window with OpenGL ES 3.0");
+    if (!OpenWindow(title, 0)) Fail("Cannot open a window with OpenGL ES 3.0");
+    // Smooth edges cost a graphics card next to nothing, but double the time of a frame drawn in software.
+    if (!offscreen && !DrawsInSoftware() && !OpenWindow(title, SMOOTHING_SAMPLES) && !OpenWindow(title, 0)) {
+        Fail("Cannot open a window with OpenGL ES 3.0");
+    }
     SDL_SetWindowMinimumSize(_window, CANVAS_SIZE.x * SMALLEST_SCALE, CANVAS_SIZE.y * SMALLEST_SCALE);
-    _context = SDL_GL_CreateContext(_window);
-    if (!_context) Fail("The graphics driver lacks OpenGL ES 3.0");
+    SDL_ShowWindow(_window);
     SDL_GL_SetSwapInterval(offscreen ? 0 : 1);
 
     FitViewport();
     _atlas = std::make_unique<Atlas>();
 }
 
+bool Display::OpenWindow(const std::string& title, int samples) {
+    CloseWindow();
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    const Vec2 size = _kind == Kind::Offscreen ? CANVAS_SIZE : SizeThatFitsDesktop();
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+                               RoundToInt(size.y),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (_window) _context = SDL_GL_CreateContext(_window);
+    return _context != nullptr;
+}
+
+void Display::CloseWindow() {
+    if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
+    if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
+}
+
 void Display::Close() {
     _passes.clear();
     _atlas.reset();
-    if (_context) SDL_GL_DeleteContext(_context);
-    if (_window) SDL_DestroyWindow(_window);
+    CloseWindow();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }

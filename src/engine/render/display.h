@@ -85,6 +85,9 @@ public:
 
 private:
     void Open(const std::string& title);
+    /// Replaces the window and its context with hidden ones; false when the driver has none with that many samples.
+    bool OpenWindow(const std::string& title, int samples);
+    void CloseWindow();
     void Close();
     void FitViewport();
 

@@ -57,7 +57,7 @@ void BuildTitleStage() {
     }
 
     Object& eye = Art::Child(stage, "Camera", ZERO, {CAMERA_PITCH, 0, 0});
-    eye.SetLocalPosition(HERO_SPOT + Vec3(0, 2.6f, 3) - eye.Forward() * CAMERA_DISTANCE);
+    eye.SetLocalPosition(HERO_SPOT + Vec3(0, 3.6f, 3.3f) - eye.Forward() * CAMERA_DISTANCE);
     eye.Add<Camera>();
 }
 
