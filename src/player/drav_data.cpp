@@ -169,6 +169,8 @@ void DravData::SaveEquipInventory(ItemData* previous, ItemData& cell, int pos, b
     const bool isSwap = previous && !unequip;
     if (isSwap) TakeOff(*previous);
     unequip ? TakeOff(cell) : MoveCell(cell, true, pos);
+    // The save has no reply that would bring the count.
+    Player()._itemData.inventory_cnt = static_cast<int>(Inventory().size());
     if (!isSwap) UpdateEquipIcon(cell._invenData->pos, !unequip);
 
     cell.UpdateReinforceIcon();

@@ -6,9 +6,8 @@
 namespace drav {
 namespace {
 
-constexpr const char* ITEMS_WORN_ON_THE_MODEL[] = {"SquireSword",  "WolfAxe",  "StormHammer",
-                                                   "ReaperScythe", "IronHelm", "HornedHelm"};
-constexpr const char* OTHER_ITEMS[] = {"RangerVest",  "KnightPlate", "SwiftBoots",
+constexpr const char* ITEMS[] = {"SquireSword",  "WolfAxe",  "StormHammer",
+                                                   "ReaperScythe", "IronHelm", "HornedHelm", "RangerVest",  "KnightPlate", "SwiftBoots",
                                        "IronGreaves", "RubyRing",    "SapphireRing"};
 
 constexpr std::pair<int, const char*> STONES[] = {
@@ -32,8 +31,7 @@ Sprite ItemIcon(const char* name) {
 
 void BuildResourceRegistry() {
     auto& art = Object::Create("DravRes").Add<DravRes>();
-    for (const char* name : ITEMS_WORN_ON_THE_MODEL) art._item.push_back({name, ItemModel(name), ItemIcon(name)});
-    for (const char* name : OTHER_ITEMS) art._item.push_back({name, {}, ItemIcon(name)});
+    for (const char* name : ITEMS) art._item.push_back({name, ItemModel(name), ItemIcon(name)});
     for (const auto& [type, name] : STONES) art._reinForce.push_back({type, ItemIcon(name)});
     for (const auto& [index, name] : ABILITIES) art._buff.push_back({index, Sprite(fmt::format("abilities/{}", name))});
     for (int grade = 1; grade <= GRADES; ++grade) art._sprGrade.emplace_back(fmt::format("ui/grade_{}", grade));

@@ -20,10 +20,10 @@ struct Counter {
 Counter BuildCounter(Object& bar, std::string name, float x, std::string_view sprite, Color changeColor,
                      Callback<> onClick) {
     Button* button = BareButton(bar, std::move(name), At(x, 10, 224, 88), std::move(onClick));
-    Picture(button, At(8, 0, 200, 52), "ui/pill", Color::Hex(0x0b0f1e));
-    Text* value = Label(button, At(4, 0, 112, 44), "", 30);
-    Picture(Picture(button, At(86, 0, 48, 48), "ui/disc_green"), At(0, 2, 28, 28), "icons/plus");
-    Object* icon = &Picture(button, At(-84, 0, 64, 64), sprite)->Self();
+    Picture(button, At(8, 0, 186, 52), "ui/pill", Color::Hex(0x0b0f1e));
+    Text* value = Label(button, At(3, 0, 100, 44), "", 30);
+    Picture(Picture(button, At(79, 0, 44, 44), "ui/disc_green"), At(0, 2, 26, 26), "icons/plus");
+    Object* icon = &Picture(button, At(-76, 0, 62, 62), sprite)->Self();
     Text* change = Label(Box(bar, "Change", At(x + 4, -76, 0, 0)), At(0, -24, 160, 40), "", 34, changeColor);
     return {value, change, icon};
 }
@@ -35,10 +35,10 @@ void BuildTopBar(Object& bar) {
     Solid(bar, Fill(), NAVY);
     Solid(bar, At(Anchor::BOTTOM, 0, 2, CANVAS_SIZE.x, 4), EDGE);
 
-    const Counter energy = BuildCounter(bar, "Energy", -234, "icons/energy", SKY, {&top, &UITopBar::OnClickTopEnergy});
+    const Counter energy = BuildCounter(bar, "Energy", -236, "icons/energy", SKY, {&top, &UITopBar::OnClickTopEnergy});
     const Counter coins = BuildCounter(bar, "Coins", 0, "icons/coin", GOLD, {&top, &UITopBar::OnClickTopCoin});
     const Counter jewels =
-        BuildCounter(bar, "Jewels", 234, "icons/jewel", Color::Hex(0xffa3f3), {&top, &UITopBar::OnClickTopJewel});
+        BuildCounter(bar, "Jewels", 236, "icons/jewel", Color::Hex(0xffa3f3), {&top, &UITopBar::OnClickTopJewel});
     top._energyCount = energy.value;
     top._addedEnergyText = energy.change;
     top._energyEndPos = energy.icon;

@@ -20,8 +20,10 @@ Object* Slot(Image* hall, std::string name, float side, int row, std::string_vie
 
 void BuildHall(Object& panel, UIEquipManager& equipment) {
     Image* hall = Picture(panel, At(Anchor::TOP, 0, -214, CANVAS_SIZE.x, 428), "lobby/hall");
-    Picture(hall, At(0, -106, 300, 116), "lobby/pedestal");
+    Picture(hall, At(0, -112, 280, 108), "lobby/pedestal");
     auto& view = Box(hall, "Preview", At(0, 30, 420, 360))->Add<ModelView>();
+    view.span = 4.3f;
+    view.focus.y = 1.6f;
     Object& hero = view.Self().AddChild("Hero");
     hero.SetLocalRotation(AngleAxis(196, UP));
     equipment._player = &BuildHeroModel(hero);

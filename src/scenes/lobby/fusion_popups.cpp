@@ -97,10 +97,15 @@ void BuildFusionPopups(Object& popups, UIEquipManager& equipment) {
     auto& fusion = dialog.root->Add<Popup_Fusion>();
     equipment._scUiFusion = &fusion;
 
-    ScrollView* list = ScrollGrid(Well(window, At(0, -213, 692, 676)), Fill(0, 5, 0, 2), Vec2(CELL_SIZE), CELL_SPACING);
+    ScrollView* list = ScrollGrid(Well(window, At(0, -211, 676, 668)), Fill(0, 5, 0, 4), Vec2(CELL_SIZE), 8);
     fusion._trCellParent = &list->content->Self();
     fusion._explanationFuision = Named("Guidance", Label(window, At(0, 268, 640, 40), ""));
-    fusion._btnFusion = &TextButton(window, "Fuse", At(0, 188, 320, 100), Tone::Yellow, Loc("Fusion_Fuse"),
+    // The real button covers its ghost once three items are chosen.
+    const Place fuseButton = At(0, 188, 320, 100);
+    Image* ghost = Picture(window, fuseButton, "ui/button_grey");
+    ghost->GetRect().tint.a = 0.3f;
+    Label(ghost, FACE, Loc("Fusion_Fuse"), 35);
+    fusion._btnFusion = &TextButton(window, "Fuse", fuseButton, Tone::Yellow, Loc("Fusion_Fuse"),
                                     {&fusion, &Popup_Fusion::OnClickFusion})
                              ->Self();
     BuildForge(window, fusion);

@@ -22,9 +22,9 @@ void BuildRefund(const Dialog& dialog, RefundPopup& popup, const char* noteKey) 
     Paragraph(dialog.window, At(0, 22, 520, 90), Loc(noteKey));
 
     Object* row = Row(dialog.window, At(0, -82, 540, 84), 20);
-    popup._coinCell = &Well(row, Sized(250, 84))->Self();
+    popup._coinCell = &Named("Coins", Well(row, Sized(250, 84)))->Self();
     popup._txtCoin = Amount(popup._coinCell, Fill(), "icons/coin", "", 34);
-    popup._reforceCell = &Well(row, Sized(250, 84))->Self();
+    popup._reforceCell = &Named("Stones", Well(row, Sized(250, 84)))->Self();
     popup._txtReinforce = Amount(popup._reforceCell, Fill(), "", "", 34);
     popup._imgReinForce = IconOf(popup._txtReinforce);
 }
@@ -84,7 +84,7 @@ Popup_ReinForce* BuildStonePopup(Object& popups) {
     popup._txtTitle = dialog.heading;
     Picture(dialog.window, At(0, 70, 260, 260), "ui/glow", SKY.WithAlpha(0.4f));
     popup._imgRein = Picture(dialog.window, At(0, 70, 140, 140), "");
-    popup._txtReinCnt = Label(dialog.window, At(0, -40, 480, 44), "", 32, GOLD);
+    popup._txtReinCnt = Named("Count", Label(dialog.window, At(0, -40, 480, 44), "", 32, GOLD));
     popup._txtExplain = Paragraph(dialog.window, At(0, -122, 500, 90), "");
     CloseButton(dialog.window, {&popup, &Popup_ReinForce::OnClickClose});
     return &popup;

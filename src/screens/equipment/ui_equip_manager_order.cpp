@@ -61,6 +61,7 @@ void UIEquipManager::OnClickSort() {
 void UIEquipManager::ItemSort() {
     SortAndReset();
     FusionNoti();
+    UpdateInventoryCount();
 }
 
 void UIEquipManager::SortAndReset() {

@@ -1,0 +1,206 @@
+#include "engine/animation/animator.h"
+#include "run/player_equip.h"
+#include "screens/equipment/ui_equip_manager.h"
+#include "screens/lobby_test.h"
+
+namespace drav {
+namespace {
+
+using Finger::FindShown;
+using Finger::TextOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class EquipmentTest : public LobbyTest {
+protected:
+    void Open(ItemRecords inventory, AccountEdit edit = {}) {
+        EnterWith(std::move(inventory), std::move(edit));
+        Click("EquipmentTab");
+    }
+
+    static PlayerEquip& Hero() { return *UIEquipManager::Instance()->_player; }
+
+    /// The items of the grid's cells, as it shows them.
+    static std::vector<int> Grid() {
+        std::vector<int> items;
+        Finger::Shown("Inventory").ForEachInChildren<ItemData>([&](const ItemData& cell) { items.push_back(cell._idx); });
+        return items;
+    }
+};
+
+TEST_F(EquipmentTest, AllSixPositionsAreWornKeptAcrossARestartAndTakenOff) {
+    const std::pair<const char*, int> outfit[] = {{"WeaponSlot", HAMMER}, {"HeadSlot", HELM}, {"ArmorSlot", VEST},
+        {"ShoesSlot", BOOTS}, {"FirstRingSlot", RUBY_RING}, {"SecondRingSlot", SAPPHIRE_RING}};
+    ItemRecords items;
+    for (const auto& [slot, item] : outfit) items.push_back(MakeItem(item));
+    Open(items);
+    const std::string bare = TextOf("Ability");
+    EXPECT_EQ(Hero()._weaponSlot.at(1)->Children().size(), 1u);
+
+    for (const auto& [slot, item] : outfit) UseItem(CellOf(item), "Equip");
+    EXPECT_NE(TextOf("Ability"), bare);
+    EXPECT_EQ(TextOf("Expand"), "1/50");
+    EXPECT_THAT(Hero()._weaponSlot.at(1)->Children(), testing::IsEmpty());
+    EXPECT_EQ(Hero()._twoHandSlot->Children().size(), 1u);
+    EXPECT_EQ(Hero().Self().Get<Animator>()->CurrentState(), "Two_Idle");
+
+    EnterLobby();
+    Click("EquipmentTab");
+    for (const auto& [slot, item] : outfit) {
+        ASSERT_EQ(CellIn(slot), &CellOf(item)) << slot;
+        UseItem(*CellIn(slot), "Equip");
+        EXPECT_EQ(CellIn(slot), nullptr);
+    }
+    EXPECT_THAT(Hero()._headSlot->Children(), testing::IsEmpty());
+    EXPECT_THAT(ServerAccount().item.equip.equip, testing::IsEmpty());
+    EXPECT_EQ(CellOf(SAPPHIRE_RING)._invenData->pos, EquipPos::RING);
+}
+
+TEST_F(EquipmentTest, AThirdRingAsksWhichToReplaceEvenIfItIsDismantledMeanwhile) {
+    Open({MakeItem(RUBY_RING, 1), MakeItem(RUBY_RING, 2), MakeItem(RUBY_RING, 3)});
+    for (const int grade : {1, 2, 3}) UseItem(CellOf(RUBY_RING, grade), "Equip");
+    Click("SecondRingSlot/ReplaceRing");
+    EXPECT_EQ(CellIn("FirstRingSlot")->_grade, 1);
+    EXPECT_EQ(CellIn("SecondRingSlot")->_grade, 3);
+
+    UseItem(CellOf(RUBY_RING, 2), "Equip");
+    UseItem(CellOf(RUBY_RING, 2), "Dismantle");
+    Click("DismantlePopup/Confirm");
+    Click("FirstRingSlot/ReplaceRing");
+    EXPECT_EQ(CellIn("FirstRingSlot")->_grade, 1);
+    EXPECT_FALSE(FindShown("ReplaceRing"));
+}
+
+TEST_F(EquipmentTest, SortsByGradeOrLevelStablyAndRemembersWhich) {
+    Open({MakeItem(BOOTS, 1, 5), MakeItem(HAMMER, 2, 1), MakeItem(AXE, 2, 1), MakeItem(HELM, 3, 0), MakeItem(VEST, 2, 3)});
+    EXPECT_THAT(Grid(), ElementsAre(HELM, VEST, HAMMER, AXE, BOOTS));
+    Click("Sort");
+    EnterLobby();
+    Rest();
+    EXPECT_THAT(Grid(), ElementsAre(BOOTS, VEST, HAMMER, AXE, HELM));
+    EXPECT_EQ(TextOf("Sort"), "By level");
+}
+
+TEST_F(EquipmentTest, NewMarksStayUntilThePanelIsEnteredAgain) {
+    ItemRecord fresh = MakeItem(AXE);
+    fresh->isNew = true;
+    Open({fresh});
+    Click("HomeTab");
+    EXPECT_TRUE(FindShown("Inventory/New"));
+    EXPECT_FALSE(ServerAccount().item.inventory.inventory.at(0)->isNew);
+    Click("OptionsTab");
+    Click("EquipmentTab");
+    EXPECT_FALSE(FindShown("Inventory/New"));
+}
+
+TEST_F(EquipmentTest, EnhancingPausesBetweenLevelsUsesUpTheStonesAndOutlastsAFailure) {
+    Open({}, [](server::Account& account) { account.user.enhance_weapon = 1; });
+    FailRequests("set_upgrade");
+    UseItem(*CellIn("WeaponSlot"), "Enhance");
+    EXPECT_TRUE(TakeRequestErrors());
+    Click("ItemPopup/Enhance");
+    Finger::Tap("ItemPopup/Enhance");
+    EXPECT_EQ(TextOf("ItemPopup/Level"), "Level : 1/10");
+
+    for (int i = 0; i < 2; ++i) {
+        RunFor(0.7f);
+        Click("ItemPopup/Enhance");
+    }
+    EXPECT_EQ(Requests("set_upgrade").size(), 3u);
+    EXPECT_EQ(TextOf("StoneCost"), "0 / 1");
+    EXPECT_THAT(TextOf("ItemPopup/Options"), HasSubstr("Attack +<color=#0DC546FF>11</color>\n"));
+    EXPECT_FALSE(FindShown("StoneCell"));
+    EXPECT_FALSE(FindShown("WeaponSlot/Enhanceable"));
+    ExpectCurrenciesOfServer();
+}
+
+TEST_F(EquipmentTest, CoinsThatAreShortLeadToTheShop) {
+    Open({MakeItem(AXE, 1, 3)}, [](server::Account& account) { account.user.coin = 10; });
+    UseItem(CellOf(AXE, 1, 3), "Enhance");
+    EXPECT_TRUE(Finger::CanReach(Finger::Shown("CoinPack1/Buy")));
+}
+
+TEST_F(EquipmentTest, TheHighestLevelAndGradeAndAnUnknownItemAreHarmless) {
+    Open({MakeItem(AXE, 5, 50), std::make_shared<InventoryItemData>(EquipPos::WEAPON, AXE, 9)});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("아이템이 데이터가 없습니다.")));
+    EXPECT_THAT(Grid(), ElementsAre(AXE));
+
+    UseItem(CellOf(AXE, 5, 50), "Enhance");
+    EXPECT_FALSE(FindShown("ItemPopup/Dismantle") || FindShown("CoinCost"));
+    EXPECT_THAT(Requests("set_upgrade"), testing::IsEmpty());
+}
+
+TEST_F(EquipmentTest, DismantlingPaysWhatItShowedAndMakesTheStoneCell) {
+    Open({MakeItem(HELM, 2, 4)});
+    UseItem(CellOf(HELM, 2, 4), "Equip");
+    UseItem(*CellIn("HeadSlot"), "Dismantle");
+    EXPECT_EQ(TextOf("DismantlePopup/Coins"), "670");
+    EXPECT_EQ(TextOf("DismantlePopup/Stones"), "6");
+    Click("DismantlePopup/Confirm");
+
+    EXPECT_FALSE(FindShown("ItemPopup"));
+    EXPECT_EQ(CellIn("HeadSlot"), nullptr);
+    EXPECT_THAT(Hero()._headSlot->Children(), testing::IsEmpty());
+    EXPECT_EQ(ServerAccount().user.coin, 50'670);
+    Click("StoneCell");
+    EXPECT_EQ(TextOf("StonePopup/Count"), "Owned : 6");
+}
+
+TEST_F(EquipmentTest, ExpandingCostsJewelsUpToTheCap) {
+    Open({}, [](server::Account& account) { account.item.inventory_max = 290; });
+    Click("Expand");
+    EXPECT_EQ(TextOf("ExpandPopup/Buy"), "60");
+    Click("ExpandPopup/Buy");
+    EXPECT_EQ(TextOf("Expand"), "0/300");
+    Click("Expand");
+    EXPECT_TRUE(FindShown("FullPopup"));
+    ExpectCurrenciesOfServer();
+}
+
+TEST_F(EquipmentTest, FusionTakesOnlyLikeItemsAndGivesThemBackWithTheMainOne) {
+    Open({MakeItem(AXE, 1, 1), MakeItem(AXE, 1, 2), MakeItem(AXE, 1, 3), MakeItem(AXE, 2), MakeItem(AXE, 5)});
+    EXPECT_TRUE(FindShown("Fusion/Notice"));
+    Click("Fusion");
+    for (const ItemData* cell : {&CellOf(AXE, 5), &CellOf(AXE, 1, 1), &CellOf(AXE, 2), &CellOf(SWORD), &CellOf(AXE, 1, 2)}) {
+        Click(cell->Self());
+    }
+    const auto chosen = [] { return std::ranges::count_if(Cells(), &ItemData::_isFusionSlotEquip); };
+    EXPECT_EQ(chosen(), 2);
+    EXPECT_FALSE(FindShown("FusionPopup/Fuse"));
+
+    Click("Material1/Info");
+    EXPECT_EQ(TextOf("FusionInfoPopup/Level"), "Level : 2/10");
+    Click("FusionInfoPopup/Close");
+    Click("Main/ItemCell");
+    EXPECT_EQ(chosen(), 0);
+    EXPECT_FALSE(FindShown("Forge/ItemCell") || FindShown("Locked"));
+}
+
+TEST_F(EquipmentTest, FusionOutlastsAFailureAndMayConsumeAWornItem) {
+    Open({MakeItem(HELM, 2, 1), MakeItem(HELM, 2, 2), MakeItem(HELM, 2, 3)});
+    UseItem(CellOf(HELM, 2, 3), "Equip");
+    Click("Fusion");
+    FailRequests("set_fusion");
+    Fuse(CellOf(HELM, 2, 1), CellOf(HELM, 2, 2), CellOf(HELM, 2, 3));
+    EXPECT_TRUE(TakeRequestErrors());
+    EXPECT_TRUE(Finger::CanReach(Finger::Shown("FusionPopup/Close")));
+
+    Click("FusionPopup/Fuse");
+    Finger::Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return FindShown("FusionResult"); }));
+    Rest();
+    EXPECT_THAT(TextOf("FusionResult/Options"), testing::StartsWith("<color=#00ff00>"));
+    Click("FusionResult/Close");
+    EXPECT_EQ(TextOf("ReturnPopup/Coins"), "280");
+    Click("ReturnPopup/Close");
+    Click("FusionPopup/Close");
+
+    EXPECT_THAT(Grid(), ElementsAre(HELM));
+    EXPECT_EQ(CellOf(HELM, 3, 1)._maxLevel, 30);
+    EXPECT_THAT(Hero()._headSlot->Children(), testing::IsEmpty());
+    EXPECT_FALSE(FindShown("Fusion/Notice"));
+    ExpectCurrenciesOfServer();
+}
+
+}  // namespace
+}  // namespace drav

@@ -1,0 +1,90 @@
+#include "screens/lobby_test.h"
+
+namespace drav {
+namespace {
+
+using Finger::FindShown;
+using Finger::TextOf;
+using testing::HasSubstr;
+
+using ShopTest = LobbyTest;
+
+TEST_F(ShopTest, EachChestIsFreeThenTakesAKeyThenJewels) {
+    EnterWith({}, [](server::Account& account) { account.user.key_uncommon = account.user.key_rare = 1; });
+    Click("ShopTab");
+    for (const auto& [chest, box] : {std::pair{"NormalChest", 1}, {"EpicChest", 2}}) {
+        int type = 0;
+        for (const char* payment : {"Free", "Keys", "Jewels"}) {
+            ASSERT_TRUE(FindShown(fmt::format("{}/Open/{}", chest, payment))) << chest << payment;
+            OpenChest(chest);
+            EXPECT_THAT(Requests("set_itembox").back().body, HasSubstr(fmt::format(R"("type":{},"box_type":{})", ++type, box)));
+            Click("ChestPopup/Close");
+        }
+    }
+    EXPECT_EQ(Cells().size(), 7u);
+    EXPECT_THAT(TextOf("EpicChest/Timer"), testing::MatchesRegex("1d:23:59:[0-9][0-9]"));
+    ExpectCurrenciesOfServer();
+    EXPECT_EQ(TextOf("TopBar/Jewels"), "1850");
+}
+
+TEST_F(ShopTest, TheFreeNormalChestWaitsForItsAdAndAnAbandonedAdGivesNothing) {
+    EnterWith({});
+    Click("ShopTab");
+    Click("NormalChest/Open");
+    ASSERT_TRUE(FindShown("SampleAd"));
+    Finger::Press(Key::Escape);
+    RunFor(2);
+    EXPECT_THAT(Requests("set_itembox"), testing::IsEmpty());
+    EXPECT_FALSE(FindShown("ExitPopup"));
+}
+
+TEST_F(ShopTest, TheChestPopupHoldsOnDuringTheOpeningAndRecoversFromAFailedRepeat) {
+    EnterWith({}, [](server::Account& account) { account.user.jewel = 130; });
+    Click("ShopTab");
+    Click("EpicChest/Open");
+    Finger::Press(Key::Escape);
+    WaitForPrize();
+
+    FailRequests("set_itembox");
+    Click("ChestPopup/Again");
+    EXPECT_TRUE(TakeRequestErrors());
+    EXPECT_TRUE(FindShown("ChestPopup/Name"));
+    Click("ChestPopup/Again");
+    WaitForPrize();
+    EXPECT_EQ(Cells().size(), 3u);
+
+    Click("ChestPopup/Again");
+    EXPECT_FALSE(FindShown("ChestPopup")) << "ten jewels are too few";
+    EXPECT_EQ(Requests("set_itembox").size(), 3u);
+}
+
+TEST_F(ShopTest, TheCoinCounterLeadsToThePacksWhichNeedTheirJewels) {
+    EnterWith({}, [](server::Account& account) { account.user.jewel = 70; });
+    Click("TopBar/Coins");
+    Finger::Tap("CoinPack3/Buy");
+    Finger::Tap("CoinPack2/Buy");
+    RunFor(1.2f);
+    EXPECT_EQ(Requests("set_product").size(), 1u);
+    EXPECT_EQ(TextOf("TopBar/Coins"), "50000") << "the change shows first";
+    EXPECT_EQ(TextOf("TopBar/Change"), "-60");
+    ExpectCurrenciesOfServer();
+    EXPECT_EQ(TextOf("TopBar/Coins"), "53500");
+    EXPECT_FALSE(FindShown("FlyingCoin"));
+}
+
+TEST_F(ShopTest, AdsRefillEnergyUntilTheDaysAreUsedUp) {
+    EnterWith({});
+    for (int i = 0; i < 3; ++i) {
+        Click("TopBar/Energy");
+        Click("WatchAd");
+        WatchAd();
+    }
+    ExpectCurrenciesOfServer();
+    EXPECT_EQ(TextOf("TopBar/Energy"), "35");
+    Click("TopBar/Energy");
+    Click("WatchAd");
+    EXPECT_FALSE(FindShown("SampleAd"));
+}
+
+}  // namespace
+}  // namespace drav
