@@ -57,12 +57,16 @@ TEST_F(LobbyFrameTest, TheBackKeyClosesPopupsAndThenAsksToQuit) {
 
 TEST_F(LobbyFrameTest, StartIsSentOnceHoweverOftenItIsTappedAndAgainAfterAFailure) {
     EnterWith({}, [](server::Account& account) { account.energy.energy = 2, account.energy.energy_refresh_timestamp = INT_MAX; });
+    EXPECT_EQ(TextOf("Start/Row"), "x2");
     FailRequests("chapter/start");
     Click("Start");
     EXPECT_TRUE(TakeRequestErrors());
 
     const Vec2 start = Finger::CenterOf(Finger::Shown("Start"));
-    while (Scenes::Instance().CurrentName() == "Lobby") Finger::TapAt(start);
+    ASSERT_TRUE(RunUntil([&] {
+        Finger::TapAt(start);
+        return Scenes::Instance().CurrentName() != "Lobby";
+    }));
     EXPECT_EQ(Requests("chapter/start").size(), 2u);
     EXPECT_EQ(ServerAccount().energy.energy, 0);
 }

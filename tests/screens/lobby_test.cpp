@@ -1,5 +1,6 @@
 #include "screens/lobby_test.h"
 
+#include "engine/services/sample_ads.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/equipment/ui_equip_manager.h"
 
@@ -40,7 +41,7 @@ void LobbyTest::Click(const Object& object) {
 }
 
 void LobbyTest::WatchAd() {
-    ASSERT_TRUE(RunUntil([] { return Finger::FindShown("SampleAd/Close"); }));
+    RunFor(SampleAds::REWARD_SECONDS + 0.5f);
     Click("SampleAd/Close");
 }
 

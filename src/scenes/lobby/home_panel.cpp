@@ -3,7 +3,6 @@
 #include "screens/lobby/popup_exit_game.h"
 #include "screens/lobby/survey_popup.h"
 #include "screens/lobby/ui_lobby.h"
-#include "tables/local_data_reader.h"
 
 namespace drav::LobbyParts {
 namespace {
@@ -31,8 +30,7 @@ Object* BuildStartButton(Object& panel, UILobby& home) {
     Button* start =
         ThickButton(panel, "Start", At(0, -376, 420, 150), Tone::Yellow, {&home, &UILobby::OnClickStartGame});
     Label(start, At(0, 28, 360, 64), Loc("Lobby_Start"), 56);
-    const ChapterSpec* chapter = LocalDataReader::GetChapterSpec(1);
-    Amount(start, At(0, -30, 200, 44), "icons/energy", fmt::format("x{}", chapter ? chapter->EnergyCost : 0));
+    home._energyCost = Amount(start, At(0, -30, 200, 44), "icons/energy", "");
     return &start->Self();
 }
 

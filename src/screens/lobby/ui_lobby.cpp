@@ -36,6 +36,9 @@ void UILobby::OnStart() {
     BackKeyObserver::Instance()->AddPopupObserable(Self());
     SoundManager::Instance()->PlayBGM("LobbyBGM");
     _uid->SetText(fmt::format("UID:{}", GameUserData::Instance()->UID()));
+    if (const ChapterSpec* chapter = LocalDataReader::GetChapterSpec(CHAPTER)) {
+        _energyCost->SetText(fmt::format("x{}", chapter->EnergyCost));
+    }
 
     const DravData& data = *DravData::Instance();
     if (data._lastScene == "MainScene") {

@@ -20,7 +20,7 @@ public:
     Ref<SurveyPopup> _surveyPopup;
     Ref<Object> _startButton;
     Ref<Object> _exitPopup;
-    Ref<Text> _uid;
+    Ref<Text> _uid, _energyCost;
 
 private:
     void OnAwake() override;
