@@ -6,9 +6,9 @@
 namespace drav {
 namespace {
 
-constexpr const char* ITEMS[] = {"SquireSword",  "WolfAxe",  "StormHammer",
-                                                   "ReaperScythe", "IronHelm", "HornedHelm", "RangerVest",  "KnightPlate", "SwiftBoots",
-                                       "IronGreaves", "RubyRing",    "SapphireRing"};
+constexpr const char* ITEMS[] = {"SquireSword", "WolfAxe",     "StormHammer", "ReaperScythe",
+                                 "IronHelm",    "HornedHelm",  "RangerVest",  "KnightPlate",
+                                 "SwiftBoots",  "IronGreaves", "RubyRing",    "SapphireRing"};
 
 constexpr std::pair<int, const char*> STONES[] = {
     {11, "WeaponStone"}, {12, "HelmetStone"}, {13, "ArmorStone"}, {14, "ShoesStone"}, {15, "RingStone"}};

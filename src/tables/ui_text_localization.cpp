@@ -2,9 +2,15 @@
 
 #include "engine/serial/number_text.h"
 #include "engine/ui/text.h"
+#include "tables/local_data_reader.h"
 #include "tables/localization_manager.h"
 
 namespace drav {
+
+// Starting comes a frame late for a text that appears in the middle of one, which would show blank.
+void UITextLocalization::OnAwake() {
+    if (LocalDataReader::IsInitialized()) SetText();
+}
 
 void UITextLocalization::OnStart() {
     LocalizationManager::Instance()->ChangeLanguageHandler.Add(this, &UITextLocalization::SetText);

@@ -20,6 +20,7 @@ public:
     std::string Subfix;
 
 private:
+    void OnAwake() override;
     void OnStart() override;
 };
 

@@ -27,10 +27,10 @@ protected:
 
 TEST_F(LobbyFrameTest, DragsTurnThePageOnlyWhenFarEnoughAndStopAtTheEnds) {
     EnterWith({});
-    const std::pair<float, int> drags[] = {{80, LobbyPanel::HOME},      {200, LobbyPanel::EQUIPMENT},
-                                           {200, LobbyPanel::SHOP},     {300, LobbyPanel::SHOP},
+    const std::pair<float, int> drags[] = {{80, LobbyPanel::HOME},        {200, LobbyPanel::EQUIPMENT},
+                                           {200, LobbyPanel::SHOP},       {300, LobbyPanel::SHOP},
                                            {-200, LobbyPanel::EQUIPMENT}, {-200, LobbyPanel::HOME},
-                                           {-200, LobbyPanel::OPTIONS}, {-300, LobbyPanel::OPTIONS}};
+                                           {-200, LobbyPanel::OPTIONS},   {-300, LobbyPanel::OPTIONS}};
     for (const auto& [distance, panel] : drags) {
         // At this height the drags begin on the vertical lists too.
         Finger::Drag({360, 400}, {360 + distance, 410});
@@ -56,8 +56,11 @@ TEST_F(LobbyFrameTest, TheBackKeyClosesPopupsAndThenAsksToQuit) {
 }
 
 TEST_F(LobbyFrameTest, StartIsSentOnceHoweverOftenItIsTappedAndAgainAfterAFailure) {
-    EnterWith({}, [](server::Account& account) { account.energy.energy = 2, account.energy.energy_refresh_timestamp = INT_MAX; });
+    EnterWith({}, [](server::Account& account) {
+        account.energy.energy = 2, account.energy.energy_refresh_timestamp = INT_MAX;
+    });
     EXPECT_EQ(TextOf("Start/Row"), "x2");
+    Scenes::Instance().Register("MainScene", [] {});
     FailRequests("chapter/start");
     Click("Start");
     EXPECT_TRUE(TakeRequestErrors());
@@ -89,7 +92,9 @@ TEST_F(LobbyFrameTest, StartOffersEnergyOrRoomInsteadWhenEitherIsShort) {
 }
 
 TEST_F(LobbyFrameTest, TheBarCountsDownToARefillAndThenShowsIt) {
-    EnterWith({}, [](server::Account& account) { account.PayEnergy(2, account.user.reg_timestamp - server::ENERGY_SECONDS + 20); });
+    EnterWith({}, [](server::Account& account) {
+        account.PayEnergy(2, account.user.reg_timestamp - server::ENERGY_SECONDS + 20);
+    });
     EXPECT_EQ(TextOf("TopBar/Energy"), "18");
     EXPECT_THAT(TextOf("Refill"), testing::StartsWith("00:00:"));
     RunFor(30);
@@ -100,7 +105,8 @@ TEST_F(LobbyFrameTest, SoundAndLanguageSurviveARestartAndThePoliciesOpen) {
     EnterWith({});
     std::vector<std::string> pages;
     Device::PageOpened().Add(nullptr, [&](const std::string& url) { pages.push_back(url); });
-    for (const char* button : {"OptionsTab", "Terms", "Privacy", "Sound", "Language", "LanguagePopup/Korean"}) Click(button);
+    for (const char* button : {"OptionsTab", "Terms", "Privacy", "Sound", "Language", "LanguagePopup/Korean"})
+        Click(button);
     EXPECT_THAT(pages, testing::ElementsAre(testing::EndsWith("/ts.html/"), testing::EndsWith("/pp.html")));
     EXPECT_EQ(TextOf("ShopTab"), "상점");
 

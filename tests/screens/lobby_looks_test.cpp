@@ -46,7 +46,8 @@ TEST_P(LobbyLooksTest, EveryPanelAndPopupDrawsWithTextsThatFit) {
     Click(CellOf(HAMMER, 5, 50).Self());
     Look("best-item");
     Click("ItemPopup/Equip");
-    for (const ItemData* cell : {&CellOf(HELM, 2, 1), &CellOf(RUBY_RING, 2, 3), &CellOf(SAPPHIRE_RING), &CellOf(RUBY_RING)}) {
+    for (const ItemData* cell :
+         {&CellOf(HELM, 2, 1), &CellOf(RUBY_RING, 2, 3), &CellOf(SAPPHIRE_RING), &CellOf(RUBY_RING)}) {
         UseItem(*cell, "Equip");
     }
     Look("ring-choice");
@@ -101,7 +102,8 @@ TEST_P(LobbyLooksTest, EveryPanelAndPopupDrawsWithTextsThatFit) {
     ClickAndLook("Survey/Confirm", "survey-reward");
 }
 
-INSTANTIATE_TEST_SUITE_P(InBothLanguages, LobbyLooksTest, testing::Values(SystemLanguage::English, SystemLanguage::Korean),
+INSTANTIATE_TEST_SUITE_P(InBothLanguages, LobbyLooksTest,
+                         testing::Values(SystemLanguage::English, SystemLanguage::Korean),
                          [](const auto& info) { return std::string(LanguageName(info.param)); });
 
 TEST_F(GameTest, EveryItemStoneAndAbilityOfTheTablesHasItsArt) {

@@ -44,7 +44,8 @@ protected:
     }
 
     void CloseAll() {
-        for (const char* popup : {"FusionResult", "ReturnPopup", "FusionPopup", "ItemPopup", "ExpandPopup", "ChestPopup"}) {
+        for (const char* popup :
+             {"FusionResult", "ReturnPopup", "FusionPopup", "ItemPopup", "ExpandPopup", "ChestPopup"}) {
             if (FindShown(popup)) Click(fmt::format("{}/Close", popup));
         }
     }
@@ -81,10 +82,12 @@ protected:
             if (cell->_idx == first._idx && cell->_grade == first._grade) alike.push_back(cell);
         }
         std::ranges::shuffle(alike, _dice);
-        const std::vector<Piece> three = {PieceOf(alike[0]->_invenData), PieceOf(alike[1]->_invenData), PieceOf(alike[2]->_invenData)};
+        const std::vector<Piece> three = {PieceOf(alike[0]->_invenData), PieceOf(alike[1]->_invenData),
+                                          PieceOf(alike[2]->_invenData)};
         const std::size_t sent = Requests("set_fusion").size();
         Fuse(*alike[0], *alike[1], *alike[2]);
-        if (WentThrough("set_fusion", sent)) Replace(three, {{three[0][0], three[0][1] + 1, three[0][2]}}), ++done["fuse"];
+        if (WentThrough("set_fusion", sent))
+            Replace(three, {{three[0][0], three[0][1] + 1, three[0][2]}}), ++done["fuse"];
     }
 
     void GoShopping() {
@@ -146,7 +149,8 @@ TEST_F(LobbySeriesTest, NoItemIsLostDoubledOrMistakenInALongRandomSeries) {
     constexpr int ACTIONS = 240;
     constexpr int ACTIONS_BETWEEN_RUNS = 60;
     ItemRecords items;
-    for (int i = 0; i < 40; ++i) items.push_back(MakeItem(std::array{SWORD, HAMMER, HELM, RUBY_RING}[i % 4], 1 + Roll(2), Roll(8)));
+    for (int i = 0; i < 40; ++i)
+        items.push_back(MakeItem(std::array{SWORD, HAMMER, HELM, RUBY_RING}[i % 4], 1 + Roll(2), Roll(8)));
     EnterWith(items, [](server::Account& account) {
         account.user.jewel = 20'000;
         account.user.survey = 1;
@@ -161,11 +165,16 @@ TEST_F(LobbySeriesTest, NoItemIsLostDoubledOrMistakenInALongRandomSeries) {
         Click("EquipmentTab");
         if (Roll(5) == 0) FailRequests(Roll(6) ? "/item" : "set_product");
         switch (Roll(12)) {
-            case 0: case 1: case 2: Wear(); break;
-            case 3: case 4: Enhance(); break;
+            case 0:
+            case 1:
+            case 2: Wear(); break;
+            case 3:
+            case 4: Enhance(); break;
             case 5: Dismantle(); break;
-            case 6: case 7: FuseAny(); break;
-            case 8: case 9: GoShopping(); break;
+            case 6:
+            case 7: FuseAny(); break;
+            case 8:
+            case 9: GoShopping(); break;
             case 10: Click("Sort"); break;
             case 11: Expand(); break;
         }

@@ -18,7 +18,8 @@ TEST_F(ShopTest, EachChestIsFreeThenTakesAKeyThenJewels) {
             ASSERT_TRUE(FindShown(fmt::format("{}/Open/{}", chest, payment))) << chest << payment;
             OpenChest(chest);
             ASSERT_TRUE(FindShown("ChestPopup"));
-            EXPECT_THAT(Requests("set_itembox").back().body, HasSubstr(fmt::format(R"("type":{},"box_type":{})", ++type, box)));
+            EXPECT_THAT(Requests("set_itembox").back().body,
+                        HasSubstr(fmt::format(R"("type":{},"box_type":{})", ++type, box)));
             Click("ChestPopup/Close");
         }
     }
