@@ -1,0 +1,110 @@
+// How `InGameUI` pauses a run, ends it and leaves it.
+
+#include "foundation/scene_change.h"
+#include "player/drav_data.h"
+#include "player/drav_network.h"
+#include "player/game_user_data.h"
+#include "run/actor_manager.h"
+#include "run/game_manager.h"
+#include "run/hud/in_game_ui.h"
+#include "run/hud/tutorial_manager.h"
+#include "run/hud/ui_pause.h"
+#include "run/hud/ui_result.h"
+#include "run/hud/ui_revival.h"
+#include "run/ingame_bucket.h"
+#include "run/select_manager.h"
+#include "sdk/events/send_app_event.h"
+#include "tables/local_data_reader.h"
+
+namespace drav {
+namespace {
+
+constexpr RevivalType REVIVAL_OFFERS[] = {RevivalType::AD, RevivalType::Jewel};
+constexpr int REVIVAL_OFFER_SECONDS = 10;
+
+}  // namespace
+
+bool InGameUI::IsTutorialTalking() const {
+    const auto& tutorial = TutorialManager::Instance();
+    return tutorial && (tutorial->IsActiveDialogue() || tutorial->IsActiveFeverBG());
+}
+
+bool InGameUI::IsChoiceOrEndShown() const {
+    return _resultUI->Self().IsActive() || _revivalUI->Self().IsActive() ||
+           SelectManager::Instance()->_uiSelect->IsActive();
+}
+
+void InGameUI::OnClickPause() {
+    if (!IsTutorialTalking()) _pauseUI->Show();
+}
+
+void InGameUI::OnClickBackKey() {
+    if (!IsChoiceOrEndShown()) OnClickPause();
+}
+
+void InGameUI::OnApplicationPause(bool paused) {
+    if (paused && !TutorialManager::Instance() && !IsChoiceOrEndShown()) _pauseUI->Show();
+}
+
+void InGameUI::GameOver(bool isVictory) {
+    if (_isChapterEndSent) return;
+    if (!isVictory && _revivalCount < std::ssize(REVIVAL_OFFERS)) {
+        return _revivalUI->Show(REVIVAL_OFFERS[_revivalCount++], REVIVAL_OFFER_SECONDS,
+                                {this, &InGameUI::OnRevivalAnswer});
+    }
+    // The last monster can fall after the hero has, and there is nothing left to be revived for.
+    if (_revivalUI->Self().IsActive()) _revivalUI->OnClose();
+    EndChapter(isVictory);
+}
+
+void InGameUI::OnRevivalAnswer(bool revive) {
+    if (_isChapterEndSent) return;
+    if (!revive) return EndChapter(false);
+    GameManager::Instance()->ResumeGame();
+    ActorManager::Instance()->RevivalPlayer();
+}
+
+void InGameUI::EndChapter(bool isVictory) {
+    _isChapterEndSent = true;
+    _gameResult = isVictory;
+    const IngameBucket& loot = *IngameBucket::Instance();
+    DravNetwork::Instance()->ReqChapterEnd(DravData::Instance()->_selectedChapter, loot._coins, loot._equipments,
+                                           loot._stones, {this, &InGameUI::OnCompleteChapterEnd});
+}
+
+void InGameUI::OnCompleteChapterEnd(bool success) {
+    if (!success) return;
+    _resultUI->Show(_gameResult);
+    if (_gameResult) DravData::Instance()->_lastClearChapter = DravData::Instance()->_selectedChapter;
+    const int coins = IngameBucket::Instance()->_coins;
+    SendAppEvent::Instance()->CURRENCY_SINK_COIN(coins, GameUserData::Instance()->_userData.coin - coins, "Coin Earned",
+                                                 "1-1. In Game Play", "1. In Game");
+}
+
+void InGameUI::OnClickRestart() {
+    const int chapter = DravData::Instance()->_selectedChapter;
+    const ChapterSpec* row = LocalDataReader::GetChapterSpec(chapter);
+    if (_isRestarting || _isLeaving || !row || GameUserData::Instance()->_energy.energy < row->EnergyCost) return;
+    _isRestarting = true;
+    DravNetwork::Instance()->ReqChapterStart(chapter, {this, [this](bool success) {
+                                                           _isRestarting = false;
+                                                           if (success) LeaveFor("MainScene");
+                                                       }});
+}
+
+void InGameUI::OnOnClickLobby() {
+    LeaveFor("Lobby");
+}
+
+void InGameUI::LeaveFor(const char* scene) {
+    _isLeaving = true;
+    Time::SetScale(1);
+    SceneChange::Instance()->LoadScene("MainScene", scene);
+}
+
+void InGameUI::OnLateUpdate() {
+    // The run goes on behind the loading panel. A level-up or a lesson that stopped time there would stop the load.
+    if (_isLeaving) Time::SetScale(1);
+}
+
+}  // namespace drav
