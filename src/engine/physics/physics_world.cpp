@@ -54,6 +54,7 @@ PhysicsWorld::PhysicsWorld() : _configuration(PoolSizes()) {
     _meets.fill(ALL_LAYERS);
     _hullWorld.setGravity({0, 0, 0});
     _hullWorld.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
+    _hullWorld.getDispatchInfo().m_useContinuous = false;
     _hullWorld.getPairCache()->setOverlapFilterCallback(this);
     _sceneryTree.m_deferedcollide = true;
 
