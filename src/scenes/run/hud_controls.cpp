@@ -16,7 +16,7 @@ void AddButtonCaption(Parent button, const char* key) {
     Label(button, At(Anchor::BOTTOM, 0, -6, 140, 30), Loc(key), 22);
 }
 
-Button* AddFeverButton(Parent parent, InGameUI& ui) {
+void AddFeverButton(Parent parent, InGameUI& ui) {
     Button* button = BareButton(parent, "Fever", FEVER_PLACE, {&ui, &InGameUI::OnClickFever});
     auto& view = button->Self().Add<FeverButtonView>();
     view._ready = Hidden(Box(button, "Ready"));
@@ -29,7 +29,6 @@ Button* AddFeverButton(Parent parent, InGameUI& ui) {
     Picture(view._fill, At(Anchor::BOTTOM, 0, FEVER_SIZE / 2, FEVER_SIZE, FEVER_SIZE), "ui/disc_yellow");
     Picture(button, At(0, 6, 96, 96), "icons/fever");
     AddButtonCaption(button, "Run_Fever");
-    return button;
 }
 
 /// Returns what shows while it is on; its parent is the button.
@@ -64,7 +63,7 @@ Text* AddSpeech(Parent parent, const char* name, std::string_view icon, const Ca
 
 AutoButtons BuildControls(Object& canvas, InGameUI& ui, GameManager& game) {
     ui._joystic = &Hidden(Stick(canvas, "Movement", Fill(0, 150, 0, 0), {0, 210}))->Self();
-    ui._btnFever = AddFeverButton(canvas, ui);
+    AddFeverButton(canvas, ui);
     ui._autoActiveImg = AddSwitch(canvas, "Auto", 116, "icons/auto", "Run_Auto", {&game, &GameManager::OnClickAuto});
     ui._autoFeverActiveImg =
         AddSwitch(canvas, "AutoFever", 256, "icons/auto_fever", "Run_AutoFever", {&ui, &InGameUI::OnClickFeverAuto});

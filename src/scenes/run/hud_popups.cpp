@@ -155,7 +155,7 @@ UIResult* BuildResult(Object& canvas, InGameUI& ui) {
     return &result;
 }
 
-Object* AddAbilityCard(Object& panel, int number) {
+SelectCell* AddAbilityCard(Object& panel, int number) {
     // The clip moves the slot, which leaves the card free to bounce under the finger.
     const float x = 230 * (static_cast<float>(number) - (ABILITY_CARDS + 1) / 2.0f);
     Object* slot = Box(panel, fmt::format("Slot{}", number), At(x, -10, 216, 380));
@@ -167,7 +167,7 @@ Object* AddAbilityCard(Object& panel, int number) {
     auto& cell = card->Self().Add<SelectCell>();
     cell._icon = Picture(card, At(Anchor::TOP, 0, -132, 156, 156), "");
     cell._txtExplanate = Paragraph(Well(card, At(Anchor::BOTTOM, 0, 76, 184, 112)), Fill(8), "", 32);
-    return &card->Self();
+    return &cell;
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ HpBar& AddHealthBar(Object& root, Vec2 size, Color color) {
 void BuildHeroBar(Object& root) {
     HpBar& bar = AddHealthBar(root, {116, 22}, LIME);
     bar._feverSlide = Bar(root, At(0, -15, 104, 13), FLAME);
-    bar._imgFever = bar._feverSlide->fill->Self().Get<Image>();
+    // The gauge itself keeps the fever's orange; the display lights this lamp green, or yellow when it is full.
+    bar._imgFever = Picture(Picture(bar._feverSlide, At(Anchor::LEFT, 0, 0, 16, 16), "ui/circle", INK), Fill(3), "ui/circle", GREEN);
     bar._text = Label(root, At(0, 9, 116, 30), "", 22);
 }
 
