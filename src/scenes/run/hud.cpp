@@ -16,11 +16,13 @@ namespace {
 using namespace Kit;
 
 void BuildScreenFlashes(Object& canvas, InGameUI& ui) {
-    ui._playerHitView = Hud::Animated(Named("HitView", Hidden(Picture(canvas, Fill(), "ui/vignette", CRIMSON))), "hit_view");
+    ui._playerHitView =
+        Hud::Animated(Named("HitView", Hidden(Picture(canvas, Fill(), "ui/vignette", CRIMSON))), "hit_view");
 
     ui._feverUiEffect = Hidden(Box(canvas, "FeverEffect"));
     Hud::Animated(Picture(ui._feverUiEffect, Fill(), "ui/vignette", FLAME), "fever_glow");
-    for (const float x : {-330.0f, 330.0f}) Effect(ui._feverUiEffect, x, -640, "FX_FeverEmbers")->Add<UIParticleScaler>();
+    for (const float x : {-330.0f, 330.0f})
+        Effect(ui._feverUiEffect, x, -640, "FX_FeverEmbers")->Add<UIParticleScaler>();
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ struct Counter {
 
 /// `right` is its right edge, from the bar's.
 Counter AddCounter(Object& bar, const char* name, float right, float width, std::string_view icon) {
-    Image* pill = Picture(bar, At(Anchor::TOP_RIGHT, right - width / 2, -108, width, 44), "ui/round", INK.WithAlpha(0.75f));
+    Image* pill =
+        Picture(bar, At(Anchor::TOP_RIGHT, right - width / 2, -108, width, 44), "ui/round", INK.WithAlpha(0.75f));
     return {Named(name, Label(pill, Fill(40, 0, 14, 0), "0", 28, WHITE, Anchor::RIGHT)),
             &Picture(pill, At(Anchor::LEFT, 8, 0, 54, 54), icon)->Self().Add<BounceTransform>()};
 }
@@ -39,14 +40,16 @@ std::pair<RectTransform*, RectTransform*> AddPointer(Object& layer, const char* 
 }  // namespace
 
 void BuildTopBar(Object& canvas, InGameUI& ui) {
-    Object& bar = Named("TopBar", Picture(canvas, At(Anchor::TOP, 0, -90, 720, 180), "ui/shade", INK.WithAlpha(0.7f)))->Self();
+    Object& bar =
+        Named("TopBar", Picture(canvas, At(Anchor::TOP, 0, -90, 720, 180), "ui/shade", INK.WithAlpha(0.7f)))->Self();
     auto& top = bar.Add<InGameTop>();
     IconButton(bar, "Pause", At(Anchor::TOP_LEFT, 60, -62, 88, 88), Tone::Blue, "icons/pause",
                {&ui, &InGameUI::OnClickPause});
 
     top._expSlider = Bar(bar, At(Anchor::TOP, 66, -48, 548, 40), LIME);
     top._playerLevel = Named("Level", Label(top._expSlider, Fill(), "Level 1", 28));
-    top._expBounce = &Picture(top._expSlider, At(Anchor::LEFT, 0, 0, 62, 62), "icons/exp")->Self().Add<BounceTransform>();
+    top._expBounce =
+        &Picture(top._expSlider, At(Anchor::LEFT, 0, 0, 62, 62), "icons/exp")->Self().Add<BounceTransform>();
 
     const Counter coins = AddCounter(bar, "Coins", -324, 170, "icons/coin");
     const Counter stones = AddCounter(bar, "Stones", -172, 116, "items/WeaponStone");

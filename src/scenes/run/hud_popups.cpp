@@ -67,7 +67,8 @@ struct List {
 List AddList(Object& window, float top, float height, const char* headingKey, const char* emptyKey) {
     Label(window, At(Anchor::TOP, 0, 24 - top, LIST_WIDTH - 16, 40), Loc(headingKey), 28, GOLD, Anchor::LEFT);
     Image* well = Well(window, At(Anchor::TOP, 0, -top - height / 2, LIST_WIDTH, height));
-    return {&ScrollGrid(well, Fill(4), CELL, 8)->content->Self(), &Label(well, Fill(20), Loc(emptyKey), 26, PALE)->Self()};
+    return {&ScrollGrid(well, Fill(4), CELL, 8)->content->Self(),
+            &Label(well, Fill(20), Loc(emptyKey), 26, PALE)->Self()};
 }
 
 void AddLoot(LootPopup& popup, Object& window, float top, float height) {
@@ -97,7 +98,8 @@ UIPause* BuildPause(Object& canvas, InGameUI& ui) {
 
     Label(dialog.window, At(Anchor::BOTTOM, 0, 180, LIST_WIDTH, 36), Loc("Run_LeaveNote"), 24, PALE);
     TextButton(dialog.window, "Lobby", FootButton(-154), Tone::Red, Loc("Run_Leave"), {&ui, &InGameUI::OnOnClickLobby});
-    TextButton(dialog.window, "Resume", FootButton(154), Tone::Green, Loc("Run_Resume"), {&pause, &UIPause::OnClickClose});
+    TextButton(dialog.window, "Resume", FootButton(154), Tone::Green, Loc("Run_Resume"),
+               {&pause, &UIPause::OnClickClose});
     CloseButton(dialog.window, {&pause, &UIPause::OnClickClose});
     return &pause;
 }
@@ -116,7 +118,8 @@ UIRevival* BuildRevival(Object& canvas) {
     Amount(ad, FACE, "icons/ad", Loc("Run_ReviveAd"), 36);
     revival._adBtn = &ad->Self();
 
-    Button* jewel = ThickButton(dialog.window, "ReviveJewel", accept, Tone::Yellow, {&revival, &UIRevival::OnClickRevivalJewel});
+    Button* jewel =
+        ThickButton(dialog.window, "ReviveJewel", accept, Tone::Yellow, {&revival, &UIRevival::OnClickRevivalJewel});
     Label(jewel, Fill(40, 6, 200, 14), Loc("Run_Revive"), 40);
     revival._jewelPrice = Named("Price", Amount(jewel, Fill(230, 6, 30, 14), "icons/jewel", "", 40));
     revival._jewelBtn = &jewel->Self();
@@ -146,8 +149,10 @@ UIResult* BuildResult(Object& canvas, InGameUI& ui) {
     result._anim = Animated(dialog.root, "run_result")->Get<Animator>();
 
     AddLoot(result, *dialog.window, 110, 440);
-    TextButton(dialog.window, "Lobby", FootButton(-154), Tone::Blue, Loc("Run_Lobby"), {&ui, &InGameUI::OnOnClickLobby});
-    result._btnRestart = ThickButton(dialog.window, "Replay", FootButton(154), Tone::Yellow, {&ui, &InGameUI::OnClickRestart});
+    TextButton(dialog.window, "Lobby", FootButton(-154), Tone::Blue, Loc("Run_Lobby"),
+               {&ui, &InGameUI::OnOnClickLobby});
+    result._btnRestart =
+        ThickButton(dialog.window, "Replay", FootButton(154), Tone::Yellow, {&ui, &InGameUI::OnClickRestart});
     Label(result._btnRestart, Fill(22, 6, 100, 14), Loc("Run_Replay"), 36);
     if (const ChapterSpec* chapter = LocalDataReader::GetChapterSpec(DravData::Instance()->_selectedChapter)) {
         Amount(result._btnRestart, Fill(180, 6, 18, 14), "icons/energy", std::to_string(chapter->EnergyCost), 32);

@@ -28,7 +28,8 @@ void BuildHeroBar(Object& root) {
     HpBar& bar = AddHealthBar(root, {116, 22}, LIME);
     bar._feverSlide = Bar(root, At(0, -15, 104, 13), FLAME);
     // The gauge itself keeps the fever's orange; the display lights this lamp green, or yellow when it is full.
-    bar._imgFever = Picture(Picture(bar._feverSlide, At(Anchor::LEFT, 0, 0, 16, 16), "ui/circle", INK), Fill(3), "ui/circle", GREEN);
+    bar._imgFever = Picture(Picture(bar._feverSlide, At(Anchor::LEFT, 0, 0, 16, 16), "ui/circle", INK), Fill(3),
+                            "ui/circle", GREEN);
     bar._text = Label(root, At(0, 9, 116, 30), "", 22);
 }
 
@@ -61,7 +62,11 @@ Template FlyIn(const char* name, std::string sprite, float size, std::string arr
 
 std::vector<ObjectInfo> Hud::WorldElements() {
     return {{Template("UIPlayerHp", BuildHeroBar), 1},
-            {Template("UIEnemyHp", [](Object& root) { AddHealthBar(root, {68, 14}, CRIMSON); }), 16},
+            {Template("UIEnemyHp",
+                      [](Object& root) {
+                          AddHealthBar(root, {68, 14}, CRIMSON);
+                      }),
+             16},
             {Template("UIAttkAlarm", BuildAttackAlarm), 8},
             {Template("UIItemName", BuildItemName), 2},
             {Template("TxtDamage", BuildDamageText), 40}};

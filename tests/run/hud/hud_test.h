@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/actors/player_actor.h"
+#include "engine/ui/button.h"
 #include "run/actor_manager.h"
 #include "run/game_manager.h"
 #include "run/hud/in_game_ui.h"
@@ -41,14 +42,9 @@ protected:
 
     static void FillFever() { Collect(ItemCategory::FeverPoint, 0, static_cast<int>(Hero()._feverMax)); }
 
-    /// Two taps on the same spot, a few frames apart, whatever lies there by the second.
-    static void TapTwice(const std::string& name) {
-        const Vec2 point = Finger::CenterOf(Finger::Shown(name));
-        for (int i = 0; i < 2; ++i) {
-            Input::PressPointer(point);
-            Input::ReleasePointer(point);
-        }
-        for (int i = 0; i < 4; ++i) Engine::Current().Step();
+    /// Both clicks fall in one frame, since here the server has answered by the next.
+    static void ClickTwice(const std::string& name) {
+        for (int i = 0; i < 2; ++i) Finger::Shown(name).Get<Button>()->OnPointerClick();
     }
 };
 
