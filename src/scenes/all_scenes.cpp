@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "scenes/lobby/lobby_scene.h"
+#include "scenes/run/main_scene.h"
 #include "scenes/title_scene.h"
 
 namespace drav {
@@ -9,6 +10,7 @@ namespace drav {
 void RegisterScenes() {
     Scenes::Instance().Register(FIRST_SCENE, BuildTitleScene);
     Scenes::Instance().Register("Lobby", BuildLobbyScene);
+    Scenes::Instance().Register("MainScene", BuildMainScene);
 }
 
 }  // namespace drav
