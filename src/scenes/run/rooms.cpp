@@ -1,10 +1,12 @@
 #include <set>
 
+#include "combat/traps/gimmick.h"
 #include "engine/physics/physics.h"
 #include "engine/storage/assets.h"
 #include "foundation/layers.h"
 #include "run/door.h"
 #include "run/gates.h"
+#include "run/obstacle.h"
 #include "run/room.h"
 #include "scenes/art/art.h"
 #include "scenes/art/room_scenery.h"
