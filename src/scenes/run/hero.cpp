@@ -1,7 +1,7 @@
 #include "combat/actors/player_actor.h"
-#include "combat/skills/actor_active_ability.h"
 #include "combat/events/actor_sfx.h"
 #include "combat/events/ani_event_sender.h"
+#include "combat/skills/actor_active_ability.h"
 #include "engine/navigation/path_agent.h"
 #include "engine/physics/physics.h"
 #include "foundation/layers.h"

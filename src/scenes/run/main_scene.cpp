@@ -5,6 +5,7 @@
 #include "combat/feedback/guide_2d.h"
 #include "combat/feedback/vfx_effect.h"
 #include "combat/projectiles/default_bullet.h"
+#include "combat/skills/skill_manager.h"
 #include "engine/navigation/pathfinder.h"
 #include "engine/physics/physics.h"
 #include "engine/render/world/camera.h"
@@ -62,7 +63,7 @@ void BuildMainScene() {
     // Woken first, because it ends whatever tweens the last scene left.
     auto& game = Manager<GameManager>("GameManager");
     BuildPools();
-    BuildSkills(Object::Create("SkillManager"));
+    Manager<SkillManager>("SkillManager")._skillOrigin = SkillTemplates();
     Manager<StateEffectManager>("StateEffectManager")._effectInfo = ShrineBlessings();
     Manager<IngameBucket>("IngameBucket");
     Manager<DropItemManager>("DropItemManager")._itemGradeColor = GradeColors();

@@ -53,7 +53,8 @@ std::vector<ObjectInfo> PickUpTemplates() {
         {Modelled<DropHp>("DropHp", "pickups/Heart", ItemCategory::Consumable, "", ""), 0},
     };
     for (const ItemList& row : LocalDataReader::Tables().ItemList) {
-        templates.push_back({Pictured<DropEquipment>(row.Name, row.Index, ItemCategory::Equipment, 1.6f, "DropItem"), 0});
+        templates.push_back(
+            {Pictured<DropEquipment>(row.Name, row.Index, ItemCategory::Equipment, 1.6f, "DropItem"), 0});
     }
     for (const auto& row : LocalDataReader::Tables().Currency) {
         if (ItemKindOfStone(row.Index) == 0) continue;

@@ -67,7 +67,8 @@ Obstacle* BuildProp(Object& room, char cell, Vec3 position) {
     auto& obstacle = Place<Obstacle>(room, *prop, position);
     Art::Still(obstacle.Self(), fmt::format("props/{}", prop->name));
     // A broken brazier stays, but loses its shadow, and its fire with it.
-    if (prop->material == ObstacleMaterial::None) Art::Effect(*obstacle._shadow, "FX_Torch", UP * 1.5f).Self().SetLocalScale(1.4f);
+    if (prop->material == ObstacleMaterial::None)
+        Art::Effect(*obstacle._shadow, "FX_Torch", UP * 1.5f).Self().SetLocalScale(1.4f);
     return &obstacle;
 }
 

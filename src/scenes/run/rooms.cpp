@@ -59,7 +59,8 @@ std::vector<Shape> Cover(const RoomPlan& plan, Matches matches) {
                 whole = whole && left.contains({row + depth + 1, column + i});
             }
         }
-        const Vec3 centre = (RoomPlan::CentreOf(column, row) + RoomPlan::CentreOf(column + width - 1, row + depth - 1)) / 2.0f;
+        const Vec3 centre =
+            (RoomPlan::CentreOf(column, row) + RoomPlan::CentreOf(column + width - 1, row + depth - 1)) / 2.0f;
         boxes.push_back(Block(width * CELL, depth * CELL, centre));
     }
     return boxes;
@@ -93,7 +94,8 @@ Collider& AddDoorTrigger(Object& door, bool inside, float from, float to) {
 
 Door& BuildDoor(Object& room, const RoomPlan& plan, DoorType type) {
     const bool enters = type == DoorType::Enter;
-    Object& object = Art::Child(room, enters ? "EnterDoor" : "ExitDoor", RoomPlan::CentreOf(0, enters ? 0 : plan.ExitDoorRow()));
+    Object& object =
+        Art::Child(room, enters ? "EnterDoor" : "ExitDoor", RoomPlan::CentreOf(0, enters ? 0 : plan.ExitDoorRow()));
     auto& door = object.Add<Door>();
     door._openSFX = "DoorOpen";
     door._doorBody = &Art::Still(object, "props/Door", plan.Palette()).Part("leaf");
@@ -124,7 +126,8 @@ ExitGate& BuildExitGate(Object& room, const RoomPlan& plan) {
     const int row = plan.LeavesByGate() ? plan.GateRow() : plan.LastRow() + 5;
     Object& object = Art::Child(room, "ExitGate", RoomPlan::CentreOf(0, row));
     auto& gate = object.Add<ExitGate>();
-    gate._collider = &object.Add<Collider>(Shape::Pillar(GATE_RADIUS, SOLID_HEIGHT), Collider::Trigger, MaskOf(Layer::HERO));
+    gate._collider =
+        &object.Add<Collider>(Shape::Pillar(GATE_RADIUS, SOLID_HEIGHT), Collider::Trigger, MaskOf(Layer::HERO));
     gate._collider->SetEnabled(false);
 
     Object& mark = object.AddChild("Mark");
@@ -146,7 +149,8 @@ void AddSpawnPoint(Room& room, std::size_t firstWave, Vec3 position) {
         groups.emplace_back(&group);
     }
     Object& point = Art::Child(room.Self(), "SpawnPoint", position);
-    for (std::size_t wave = firstWave; wave <= groups.size(); ++wave) groups[wave - 1]->SpawnPoints.emplace_back(&point);
+    for (std::size_t wave = firstWave; wave <= groups.size(); ++wave)
+        groups[wave - 1]->SpawnPoints.emplace_back(&point);
 }
 
 void Furnish(Room& room, char cell, Vec3 position) {
@@ -188,7 +192,8 @@ std::vector<Ref<Room>> BuildRooms(Object& chapter) {
     for (int number = 1; number <= ROOM_COUNT; ++number) {
         const RoomPlan plan(fmt::format("{:02}", number), reachedByGate);
         if (number > 1) doorRow = freeRow - plan.FirstRow();
-        Room& room = BuildRoom(Art::Child(chapter, fmt::format("Room {}", number), RoomPlan::CentreOf(0, doorRow)), plan);
+        Room& room =
+            BuildRoom(Art::Child(chapter, fmt::format("Room {}", number), RoomPlan::CentreOf(0, doorRow)), plan);
         room._roomID = number;
         rooms.emplace_back(&room);
         reachedByGate = plan.LeavesByGate();

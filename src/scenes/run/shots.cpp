@@ -43,7 +43,8 @@ void HexShot(Object& object) {
 }
 
 void Fireball(Object& object) {
-    Shot<StraightBullet>(object, {"shots/fireball", 0.5f, Color::Hex(0xff9a1f), "FX_FireHit", "BulletHit"}, MONSTER_SHOT);
+    Shot<StraightBullet>(object, {"shots/fireball", 0.5f, Color::Hex(0xff9a1f), "FX_FireHit", "BulletHit"},
+                         MONSTER_SHOT);
 }
 
 void Bomb(Object& object) {
@@ -85,9 +86,9 @@ void FireWall(Object& object) {
 
 std::vector<ObjectInfo> ShotTemplates() {
     return {
-        {{"HexShot", HexShot}, 12},         {{"Fireball", Fireball}, 10},        {{"Bomb", Bomb}, 4},
-        {{"CrystalShot", CrystalShot}, 6},  {{"ArrowTrapBullet", TrapArrow}, 4}, {{"Stone", Stone}, 0},
-        {{"ThrownBlade", ThrownBlade}, 6},  {{"VenomShot", VenomShot}, 20},      {{"FX_FireWall", FireWall}, 12},
+        {{"HexShot", HexShot}, 12},        {{"Fireball", Fireball}, 10},        {{"Bomb", Bomb}, 4},
+        {{"CrystalShot", CrystalShot}, 6}, {{"ArrowTrapBullet", TrapArrow}, 4}, {{"Stone", Stone}, 0},
+        {{"ThrownBlade", ThrownBlade}, 6}, {{"VenomShot", VenomShot}, 20},      {{"FX_FireWall", FireWall}, 12},
     };
 }
 

@@ -32,8 +32,10 @@ Template ShrineOf(std::string name, ShrineType type, std::string_view glow, cons
 }  // namespace
 
 void SetShrineTemplates(ObstacleManager& manager) {
-    manager._buffShrine = ShrineOf<ShrineRandomBuff>("BuffShrine", ShrineType::BuffShrine, "FX_ShrineGlow", "ShrineActivate");
-    manager._summonShrine = ShrineOf<ShrineSummon>("SummonShrine", ShrineType::SummonShrine, "FX_SummonGlow", "ShrineSummon");
+    manager._buffShrine =
+        ShrineOf<ShrineRandomBuff>("BuffShrine", ShrineType::BuffShrine, "FX_ShrineGlow", "ShrineActivate");
+    manager._summonShrine =
+        ShrineOf<ShrineSummon>("SummonShrine", ShrineType::SummonShrine, "FX_SummonGlow", "ShrineSummon");
     manager._fountain = ShrineOf<Shrine>("Fountain", ShrineType::LiefFountain, "FX_FountainGlow", "");
 }
 

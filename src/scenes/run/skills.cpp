@@ -1,7 +1,6 @@
 #include "combat/skills/bone_stamp.h"
 #include "combat/skills/dash_attack.h"
 #include "combat/skills/flame_breath.h"
-#include "combat/skills/skill_manager.h"
 #include "engine/physics/physics.h"
 #include "foundation/layers.h"
 #include "scenes/art/art.h"
@@ -69,13 +68,8 @@ void BuildBoneStamp(Object& object) {
 
 }  // namespace
 
-void BuildSkills(Object& object) {
-    object.Add<SkillManager>();
-    Object& originals = object.AddChild("Originals");
-    originals.SetActive(false);
-    Template("FlameBreath", BuildFlameBreath).Instantiate(&originals);
-    Template("BossDashAttack", BuildDashAttack).Instantiate(&originals);
-    Template("BoneStamp", BuildBoneStamp).Instantiate(&originals);
+std::vector<Template> SkillTemplates() {
+    return {{"FlameBreath", BuildFlameBreath}, {"BossDashAttack", BuildDashAttack}, {"BoneStamp", BuildBoneStamp}};
 }
 
 }  // namespace drav

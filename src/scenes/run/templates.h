@@ -35,9 +35,7 @@ std::vector<ObjectInfo> GuideTemplates();
 std::vector<ObjectInfo> EffectTemplates();
 std::vector<ObjectInfo> PickUpTemplates();
 std::vector<Color> GradeColors();
-
-/// Makes the object the skill manager, with the bosses' skills below it.
-void BuildSkills(Object& object);
+std::vector<Template> SkillTemplates();
 
 void SetShrineTemplates(ObstacleManager& manager);
 std::vector<StateEffectInfo> ShrineBlessings();
