@@ -1,8 +1,10 @@
-#include "engine/ui/text.h"
 #include "player/drav_network.h"
+#include "run/hud/in_game_ui.h"
+#include "run/ingame_bucket.h"
 #include "screens/equipment/rein_force_data.h"
 #include "screens/equipment/ui_equip_manager.h"
 #include "screens/lobby_test.h"
+#include "tables/data/item_rules.h"
 
 #include <random>
 
@@ -107,7 +109,26 @@ protected:
         if (FindShown("FullPopup")) Click("FullPopup/Close");
     }
 
-    void PlayRun();
+    /// A run that is won at once, with some loot in the bucket.
+    void PlayRun() {
+        Click("HomeTab");
+        Click("Start");
+        if (FindShown("ExpandPopup")) return CloseAll();
+        WaitForScene("MainScene");
+        RunFor(1);
+        IngameBucket& bucket = *IngameBucket::Instance();
+        bucket._coins = 100 + Roll(500);
+        bucket._stones = {{FIRST_STONE_ID + Roll(5), 1 + Roll(6)}};
+        bucket._equipments = {{1 + Roll(12), 1}, {HELM, 1}};
+        for (const DropItemData& drop : bucket._equipments) owned.insert({drop.index, drop.grade, 0});
+
+        InGameUI::Instance()->GameOver(true);
+        RunFor(3);
+        Click("ResultPopup/Lobby");
+        WaitForScene("Lobby");
+        RunFor(1);
+        ++done["run"];
+    }
 
     void ExpectEverythingAccountedFor() {
         const server::Account account = ServerAccount();
@@ -143,11 +164,9 @@ private:
     std::optional<Shopping> _shopping;
 };
 
-void LobbySeriesTest::PlayRun() {}
-
 TEST_F(LobbySeriesTest, NoItemIsLostDoubledOrMistakenInALongRandomSeries) {
-    constexpr int ACTIONS = 240;
-    constexpr int ACTIONS_BETWEEN_RUNS = 60;
+    constexpr int ACTIONS = 400;
+    constexpr int ACTIONS_BETWEEN_RUNS = 50;
     ItemRecords items;
     for (int i = 0; i < 40; ++i)
         items.push_back(MakeItem(std::array{SWORD, HAMMER, HELM, RUBY_RING}[i % 4], 1 + Roll(2), Roll(8)));
@@ -183,7 +202,7 @@ TEST_F(LobbySeriesTest, NoItemIsLostDoubledOrMistakenInALongRandomSeries) {
         TakeRequestErrors();
         ExpectEverythingAccountedFor();
     }
-    for (const char* kind : {"enhance", "dismantle", "fuse", "chest"}) EXPECT_GE(done[kind], 5) << kind;
+    for (const char* kind : {"enhance", "dismantle", "fuse", "chest", "run"}) EXPECT_GE(done[kind], 5) << kind;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "foundation/ui_popup_scaler.h"
 #include "scenes/lobby/lobby_parts.h"
 #include "screens/equipment/item_details_popup.h"
-#include "screens/equipment/item_presentation.h"
 #include "screens/equipment/popup_fusion.h"
 #include "screens/equipment/popup_fusion_result.h"
 #include "screens/equipment/ui_equip_manager.h"
@@ -60,7 +59,7 @@ Text* BuildComparison(Image* table, float y, const Caption& name, Ref<Text>& bef
 }
 
 Popup_FusionResult* BuildResultPopup(Object& popups) {
-    Object& root = *Hidden(Blocker(popups, "FusionResult", REVEAL_SHADE));
+    Object& root = BuildRevealScreen(popups, "FusionResult");
     auto& popup = root.Add<Popup_FusionResult>();
     Object& stage = *Box(root, "Stage");
     stage.Add<UIPopupScaler>();
@@ -77,19 +76,6 @@ Popup_FusionResult* BuildResultPopup(Object& popups) {
 }
 
 }  // namespace
-
-void BuildItemReveal(Object& stage, Object& captions, float y, ItemRevealPopup& popup) {
-    for (int grade = 1; const GradeStyle* style = StyleOfGrade(grade); ++grade) {
-        Image* glow = Hidden(Picture(stage, At(0, y, 560, 560), "ui/glow", style->back));
-        Rays(glow, Sized(700, 700), Lerp(style->back, WHITE, 0.35f));
-        popup._effectGrade.emplace_back(&glow->Self());
-    }
-    popup._effectGacha = Hidden(Effect(stage, 0, y, "UI_Reveal"));
-    popup._imgGradeBg = Named("Prize", Picture(stage, At(0, y, 220, 220), ""));
-    popup._imgItem = Picture(popup._imgGradeBg, At(0, 5, 164, 164), "");
-    popup._txtItemName = Named("Name", Label(captions, At(0, y - 164, 640, 60), "", 48));
-    popup._txtItemClass = Named("Grade", Label(captions, At(0, y - 220, 640, 44), "", 34, GOLD));
-}
 
 void BuildFusionPopups(Object& popups, UIEquipManager& equipment) {
     const Dialog dialog = Popup(popups, "FusionPopup", {712, 1130}, Loc("Fusion_Title"));

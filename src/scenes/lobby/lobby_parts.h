@@ -16,8 +16,6 @@ class UIEquipManager;
 namespace LobbyParts {
 
 inline constexpr Color BACKDROP = Color::Hex(0x27315c);
-/// Behind an item that is being presented.
-inline constexpr Color REVEAL_SHADE = Color::Hex(0x0b0f22);
 inline constexpr float CELL_SIZE = 124;
 inline constexpr float CELL_SPACING = 12;
 
@@ -41,6 +39,8 @@ SurveyPopup* BuildSurvey(Object& popups);
 /// Fills the top 520 of a window that is 620 wide.
 void BuildItemDetails(const Kit::Dialog& dialog, ItemDetailsPopup& popup);
 
+/// Hides the lobby behind a dark hall; inactive at first.
+Object& BuildRevealScreen(Object& popups, std::string name);
 /// The item, named "Prize", in its light with its centre at height `y`; its name and grade go under `captions`.
 void BuildItemReveal(Object& stage, Object& captions, float y, ItemRevealPopup& popup);
 

@@ -74,7 +74,7 @@ void BuildOpening(Object& stage) {
 }
 
 Popup_BoxGacha* BuildChestPopup(Object& popups) {
-    Object& root = *Hidden(Blocker(popups, "ChestPopup", REVEAL_SHADE));
+    Object& root = BuildRevealScreen(popups, "ChestPopup");
     auto& popup = root.Add<Popup_BoxGacha>();
     Object& stage = *Box(root, "Stage");
     BuildOpening(stage);

@@ -1,5 +1,6 @@
 // The equipment panel's six slots, and the hero who wears what is in them.
 
+#include "combat/stats/item_ability.h"
 #include "engine/animation/animator.h"
 #include "engine/render/world/model_renderer.h"
 #include "engine/render/world/trail_renderer.h"
@@ -147,14 +148,15 @@ void UIEquipManager::LobbyPlayerActive(bool on) {
 }
 
 void UIEquipManager::UpdatePlayerAbility() {
-    // TODO(combat): add the equipment bonuses.
+    ItemAbility bonuses;
+    bonuses.GetItemAbility();
 
     float attack = 0, health = 0;
     if (const UserStatus* stats = DravData::Instance()->GetUserData(HERO)) {
-        attack = stats->Atk;
-        health = stats->HP;
+        attack = bonuses.DefaultCalculateAttackPower(stats->Atk);
+        health = bonuses.DefaultCalculateMaxHp(stats->HP);
     } else if (const HeroSpec* row = LocalDataReader::GetHeroSpec(HERO)) {
-        attack = row->Atk;
+        attack = bonuses.DefaultCalculateAttackPower(row->Atk);
         health = row->HP;
     }
     _txtAbility->SetText(fmt::format("ATK {} / HP {}", FloorToInt(attack), FloorToInt(health)));
