@@ -36,8 +36,7 @@ void UINavigation::PointToExit() {
 
 bool UINavigation::Point(RectTransform& icon, RectTransform& arrow, Vec3 world) const {
     const Vec3 viewport = _gameCamera->WorldToViewport(world);
-    // What lies behind the camera is projected to the opposite side.
-    const Vec2 point = (Vec2(viewport) - 0.5f) * _canvasRect->Size() * std::copysign(1.0f, viewport.z);
+    const Vec2 point = (Vec2(viewport) - 0.5f) * _canvasRect->Size();
 
     const Rect area = _drawArea->LocalRect();
     const Vec2 centre = _drawArea->Self().LocalPosition();

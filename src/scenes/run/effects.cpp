@@ -19,12 +19,19 @@ void BuildEffect(Object& object) {
     if (name.starts_with(WHIRL_PREFIX)) object.Add<PlayerAttckEffect>()._particle = {&particles};
 }
 
-Template Guide(std::string name, std::string_view sprite, Vec2 pivot, float alpha) {
-    return {std::move(name), [=](Object& object) {
-                SpriteRenderer& decal = Art::Decal(object, sprite, {0, 0}, DANGER.WithAlpha(alpha));
-                decal.pivot = pivot;
-                object.Add<Guide2D>()._renderer = &decal;
-            }};
+SpriteRenderer& BuildGuide(Object& object, std::string_view sprite, float alpha) {
+    SpriteRenderer& decal = Art::Decal(object, sprite, {0, 0}, DANGER.WithAlpha(alpha));
+    object.Add<Guide2D>()._renderer = &decal;
+    return decal;
+}
+
+void BuildLineGuide(Object& object) {
+    BuildGuide(object, "fx/danger_line", 0.6f).pivot = {0.5f, 0};
+}
+
+void BuildCircleGuide(Object& object) {
+    // A thrower gives the radius of its splash as the circle's width, and all of the splash must show red.
+    BuildGuide(object, "fx/danger_circle", 0.8f).Self().SetLocalScale(2);
 }
 
 }  // namespace
@@ -36,10 +43,7 @@ std::vector<ObjectInfo> EffectTemplates() {
 }
 
 std::vector<ObjectInfo> GuideTemplates() {
-    return {
-        {Guide("LineGuide", "fx/danger_line", {0.5f, 0}, 0.6f), 9},
-        {Guide("CircleGuide", "fx/danger_circle", {0.5f, 0.5f}, 0.9f), 3},
-    };
+    return {{{"LineGuide", BuildLineGuide}, 9}, {{"CircleGuide", BuildCircleGuide}, 3}};
 }
 
 }  // namespace drav

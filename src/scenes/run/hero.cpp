@@ -53,7 +53,7 @@ PlayerActor& BuildHero(Object& object) {
     hero._allianceType = AllianceType::Player;
     hero._unitType = UnitType::Hero;
     hero._bodyRadius = RADIUS;
-    hero._hpBarOffset = UP * 4.2f;
+    hero._hpBarOffset = UP * 4.9f;
     hero._hitVFX = "FX_Hit";
     hero._ciriticalVFX = "FX_Critical";
     hero._projectileName = "ThrownBlade";

@@ -41,8 +41,8 @@ void SetShrineTemplates(ObstacleManager& manager) {
 
 std::vector<StateEffectInfo> ShrineBlessings() {
     std::vector<StateEffectInfo> blessings;
-    for (const BuffSpec* row : LocalDataReader::GetBuffSpecs()) {
-        blessings.push_back({row->SkillType, Sprite("abilities/" + row->SkillName), row->SkillName + "_Ex"});
+    for (const BuffSpec& row : LocalDataReader::Tables().Buff) {
+        blessings.push_back({row.SkillType, Sprite("abilities/" + row.SkillName), row.SkillName + "_Ex"});
     }
     return blessings;
 }

@@ -20,6 +20,14 @@ void AddHeroSensor(Object& object, Shape shape) {
     object.Add<Collider>(shape, Collider::Trigger, MaskOf(Layer::HERO));
 }
 
+/// Nobody walks through it, and paths lead round it.
+void AddPost(Object& trap, Vec3 position, float radius) {
+    Object& post = Art::Child(trap, "Post", position);
+    post.SetLayer(Layer::OBSTACLE);
+    post.SetTag(Tag::OBSTACLE);
+    post.Add<Collider>(Shape::Pillar(radius, SOLID_HEIGHT));
+}
+
 Gimmick& BuildSpikes(Object& room, Vec3 position) {
     Object& plate = Art::Child(room, "Spikes", position);
     Art::Still(plate, "traps/Trap");
@@ -40,11 +48,7 @@ Gimmick& BuildBlade(Object& room, Vec3 position) {
     Art::Shadow(object, 2.8f);
     AddHeroSensor(object, Shape::Pillar(1.2f, SOLID_HEIGHT));
 
-    // The post makes paths lead round it.
-    Object& post = object.AddChild("Post");
-    post.SetLayer(Layer::OBSTACLE);
-    post.SetTag(Tag::OBSTACLE);
-    post.Add<Collider>(Shape::Pillar(0.9f, SOLID_HEIGHT));
+    AddPost(object, ZERO, 0.9f);
 
     auto& blade = object.Add<Blade>();
     blade.Index = BLADE;
@@ -58,6 +62,7 @@ Gimmick& BuildPendulum(Object& room, Vec3 position) {
     constexpr float PIVOT_HEIGHT = 4.5f, ARM = 3.6f;
     Object& gallows = Art::Child(room, "Pendulum", position);
     Art::Still(gallows, "traps/gallows");
+    AddPost(gallows, FORWARD * 1.2f, 0.4f);
     Art::Decal(gallows, "fx/danger_line", {1, 7}, DANGER.WithAlpha(0.45f)).Self().SetLocalRotation(Euler(UP * 90.0f));
 
     Object& arm = Art::Child(gallows, "Arm", UP * PIVOT_HEIGHT, {45, 90, 0});

@@ -11,6 +11,7 @@ namespace {
 constexpr Color OUTLINE_COLOR = Color::Hex(0x1d1830);
 /// Glyphs are rasterised at multiples of this many pixels, with one pixel of outline for half as many.
 constexpr int SIZE_STEP = 20;
+constexpr float FADE_HOLD = 4;
 /// From the middle of a digit down to the baseline, in ems.
 constexpr float HALF_HEIGHT = 0.36f;
 
@@ -25,8 +26,10 @@ void WorldText::Draw(WorldRenderer& renderer) {
     for (std::string_view rest = text; !rest.empty();) width += font.Advance(TakeCharacter(rest));
     const int pixels = SIZE_STEP * std::max(1, RoundToInt(fontSize * renderer.PixelsPerUnit(pose.origin) / SIZE_STEP));
 
+    // The outline shows through a fading letter and would grey it, so both stay solid for longer and it goes first.
+    const float alpha = Clamp01(color.a * FADE_HOLD);
     for (const int outline : {2 * pixels / SIZE_STEP, 0}) {
-        const Color shade = outline > 0 ? OUTLINE_COLOR.WithAlpha(color.a) : color;
+        const Color shade = outline > 0 ? OUTLINE_COLOR.WithAlpha(alpha * alpha * alpha) : color.WithAlpha(alpha);
         Vec2 pen(-width / 2, -HALF_HEIGHT);
         for (std::string_view rest = text; !rest.empty();) {
             const char32_t character = TakeCharacter(rest);
