@@ -52,6 +52,8 @@ struct PostData {
     int is_opened = 0;
     std::string title, message, expired, created;
     int pushType = 0;
+
+    bool operator==(const PostData&) const = default;
 };
 
 struct ResponsePostBox : ProtocolModel {

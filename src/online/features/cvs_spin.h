@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace drav {
+class Button;
+}
+
+namespace drav::Velmora {
+
+/// A wheel of equal slices with unequal chances. It stops with its Z angle inside the chosen slice, counted from 0.
+class CvsSpin : public Component {
+public:
+    // Set by the template.
+    Ref<Object> _tsSpinImg;
+    Ref<Button> _btnClose;
+    Ref<Button> _btnStart;
+    /// One weight for each slice.
+    std::vector<float> _percentValue;
+    int _itemCnt = 8;
+    /// The whole turns of the spin and their seconds, and the degrees and seconds of the wind-up before it.
+    float _rotateValue = 3;
+    float _rotateValueTime = 2;
+    float _backRotateValue = -14;
+    float _backRotateValueTime = 0.7f;
+
+    /// Each replaces the earlier callback. Both get the chosen slice.
+    void AddStartCallBack(Callback<int> callback) { _startCallBack = std::move(callback); }
+    void AddResultCallBack(Callback<int> callback) { _resultCallBack = std::move(callback); }
+
+    /// Both are ignored while the wheel turns.
+    void OnClickStart();
+    void OnClickClose();
+
+    int RandIdx() const;
+
+private:
+    void OnAwake() override;
+    void OnEnable() override;
+    void StartSpin();
+    void EndSpin();
+
+    Callback<int> _startCallBack;
+    Callback<int> _resultCallBack;
+    float _totalSumPercent = 0;
+    int _randIdx = 0;
+    bool _isRotating = false;
+};
+
+}  // namespace drav::Velmora

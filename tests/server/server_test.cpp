@@ -1,0 +1,215 @@
+#include <set>
+
+#include "player/player_record_fields.h"
+#include "support/game_test.h"
+#include "tables/data/item_rules.h"
+
+namespace drav::server {
+namespace {
+
+using enum ErrorCode;
+
+constexpr int SWORD = 1, HELM = 5, RING = 11;
+
+class ServerTest : public GameTest {
+protected:
+    ServerTest() : token(LogIn("first").token) {}
+
+    ResponseAuth LogIn(const std::string& id) {
+        const std::string body = R"({"auth_type":"guest","auth_id":")" + id + R"("})";
+        return FromJson<ResponseAuth>(server.Backend().Answer({"POST", "/auth/login", "", body}).body);
+    }
+
+    /// `line` is "METHOD path body".
+    std::string Ask(const std::string& line) {
+        const size_t path = line.find(' ') + 1;
+        const size_t body = line.find(' ', path) + 1;
+        return server.Backend().Answer({line.substr(0, path - 1), line.substr(path, body - path - 1), "Bearer " + token, line.substr(body)}).body;
+    }
+
+    template <class Reply = ResponseGachaInfo>
+    Reply Post(const std::string& protocol, const std::string& members = R"("x":0)") {
+        const std::string reply = Ask(PostLine(protocol, members));
+        EXPECT_EQ(FromJson<ResponseError>(reply).error.code, 0) << reply;
+        return FromJson<Reply>(reply);
+    }
+
+    static std::string PostLine(const std::string& protocol, const std::string& members) {
+        return "POST /" + protocol + R"( {"uid":1,)" + members + "}";
+    }
+
+    static std::string SaveLine(const ItemRecords& equip, const ItemRecords& inventory) {
+        JsonWriter body;
+        body.BeginObject().Member("sort", 1).Member("equip", ToJson(ReponseEquipStruct{equip}));
+        return "PUT /item/1 " + body.Member("inventory", ToJson(ReponseInvenStruct{inventory})).EndObject().Text();
+    }
+
+    void ExpectRefused(const std::string& line, ErrorCode code = Invalid) {
+        const std::string before = Stored();
+        EXPECT_EQ(FromJson<ResponseError>(Ask(line)).error.code, static_cast<int>(code)) << line;
+        EXPECT_EQ(Stored(), before) << line;
+    }
+
+    std::string Stored() {
+        const Account account = server.GetAccount(1);
+        return ToJson(account.user) + ToJson(account.item) + ToJson(account.energy) + ToJson(account.posts) + ToJson(account.openRun);
+    }
+
+    std::string token;
+};
+
+TEST_F(ServerTest, RefusalsCarryTheirCodeAndChangeNothing) {
+    server.EditAccount(1, [&](Account& account) {
+        account.user = {.enhance_helmet = 99, .key_uncommon_refresh = account.user.reg_timestamp + 60};
+        account.energy.energy = 1;
+        account.energy.energy_refresh_timestamp = account.user.key_uncommon_refresh;
+        account.energy.energy_ad_count = 0;
+        account.item.inventory.inventory = {MakeItem(SWORD, 1, 1), MakeItem(HELM, 1, 1), MakeItem(HELM, 1, 10), MakeItem(RING, 5), MakeItem(RING, 5), MakeItem(RING, 5)};
+    });
+    const std::string end = R"("index":1,"add_coin":1,)";
+    const std::tuple<const char*, std::string, ErrorCode> cases[] = {
+        {"users/set_product", R"("index":8)", NotEnoughJewels},
+        {"users/set_product", R"("index":11)", NoAdsLeft},
+        {"users/set_product", R"("index":13)", Invalid},
+        {"users/set_product", R"("index":"8")", Invalid},
+        {"users/set_energy", R"("type":1,"add_energy":2000000000)", Invalid},
+        {"users/set_survey", R"("question":[1])", Invalid},
+        {"item/set_itembox/", R"("type":1,"box_type":1)", NotEnoughKeys},
+        {"item/set_itembox/", R"("type":2,"box_type":1)", NotEnoughUncommonKeys},
+        {"item/set_itembox/", R"("type":2,"box_type":2)", NotEnoughRareKeys},
+        {"item/set_itembox/", R"("type":3,"box_type":2)", NotEnoughJewels},
+        {"item/set_itembox/", R"("type":4,"box_type":2)", InvalidBox},
+        {"item/set_itembox/", R"("type":1,"box_type":0)", InvalidBox},
+        {"item/set_inventory", R"("x":0)", NotEnoughJewels},
+        {"item/set_upgrade", R"("target":[1,0])", NotEnoughStones},
+        {"item/set_upgrade", R"("target":[1,1])", NotEnoughCoins},
+        {"item/set_upgrade", R"("target":[1,2])", Invalid},
+        {"item/set_dismantle", R"("target":[1,-1])", Invalid},
+        {"item/set_dismantle", R"("target":[2,0])", Invalid},
+        {"item/set_dismantle", R"("target":[1,3])", Invalid},
+        {"item/set_fusion", R"("target":[1,1],"mat1":[1,2],"mat2":[1,2])", Invalid},
+        {"item/set_fusion", R"("target":[1,1],"mat1":[1,2],"mat2":[1,0])", Invalid},
+        {"item/set_fusion", R"("target":[1,3],"mat1":[1,4],"mat2":[1,5])", Invalid},
+        {"chapter/start", R"("index":1)", NotEnoughEnergy},
+        {"chapter/start", R"("index":2)", Invalid},
+        {"chapter/continue", R"("type":2)", NotEnoughJewels},
+        {"chapter/end", R"("index":1,"add_coin":-1,"drop_item":[],"drop_estone":[])", Invalid},
+        {"chapter/end", end + R"("drop_item":[{"index":1,"grade":5}],"drop_estone":[])", Invalid},
+        {"chapter/end", end + R"("drop_item":[{"index":99,"grade":1}],"drop_estone":[])", Invalid},
+        {"chapter/end", end + R"("drop_item":[],"drop_estone":[{"index":36,"count":1}])", Invalid},
+    };
+    for (const auto& [protocol, members, code] : cases) ExpectRefused(PostLine(protocol, members), code);
+    for (const char* line : {"POST /chapter/start {", "POST /chapter/start []", "GET /users/x ", "GET /nothing ", R"(PUT /users/1 {"coin":-1})",
+                             R"(PUT /postbox/open/1 {"post_id":[1,1]})", R"(POST /auth/login {"auth_type":"guest","auth_id":""})"}) {
+        ExpectRefused(line);
+    }
+}
+
+TEST_F(ServerTest, ATokenOpensOnlyItsOwnAccountAndOnlyUntilTheNextLogin) {
+    const std::string own = std::exchange(token, LogIn("second' OR '1'='1").token);
+    ExpectRefused("GET /users/1 ");
+    ExpectRefused(PostLine("item/set_fusion", R"("x":0)"));
+    token = "";
+    ExpectRefused("GET /item/1 ");
+
+    token = own;
+    Post("users/check_energy");
+    EXPECT_EQ(LogIn("first").isNew, 0);
+    ExpectRefused("GET /users/1 ", SignedInElsewhere);
+}
+
+TEST_F(ServerTest, AnItemSaveMayRearrangeButNotAlter) {
+    const auto at = [&](int item, int pos) { return std::make_shared<InventoryItemData>(pos, item, 1); };
+    server.EditAccount(1, [&](Account& account) { account.item.inventory.inventory = {MakeItem(RING), MakeItem(RING)}; });
+    ExpectRefused(SaveLine({at(SWORD, 1)}, {at(RING, 5)}));
+    ExpectRefused(SaveLine({at(SWORD, 1)}, {at(RING, 5), at(RING, 5), at(RING, 5)}));
+    ExpectRefused(SaveLine({MakeItem(SWORD, 1, 1)}, {at(RING, 5), at(RING, 5)}));
+    ExpectRefused(SaveLine({at(SWORD, 2)}, {at(RING, 5), at(RING, 5)}));
+    ExpectRefused(SaveLine({at(RING, 5), at(RING, 5)}, {at(SWORD, 1)}));
+    EXPECT_EQ(Ask(SaveLine({at(RING, 6), at(RING, 5)}, {at(SWORD, 1)})), "{}");
+    EXPECT_EQ(server.GetAccount(1).item.equip.equip.size(), 2u);
+}
+
+TEST_F(ServerTest, RunsSurveysAndPostsPayOnce) {
+    const ResponseUser before = server.GetAccount(1).user;
+    const std::string end = R"("index":1,"add_coin":10,"drop_item":[],"drop_estone":[])";
+    Post("chapter/end", end);
+    ExpectRefused(PostLine("chapter/end", end));
+    ExpectRefused(PostLine("chapter/continue", R"("type":1)"));
+    Post("chapter/start", R"("index":1)");
+    EXPECT_EQ(Post("chapter/end", end).energy_info.energy, ENERGY_MAX - 2);
+
+    for (int i = 0; i < 2; ++i) Post("users/set_survey", R"("question":[1,1,1,1,1,0,0,0,0,0])");
+    EXPECT_EQ(Ask(R"(PUT /postbox/open/1 {"post_id":[1]})"), "{}");
+    ExpectRefused(R"(PUT /postbox/open/1 {"post_id":[1]})");
+    EXPECT_EQ(server.GetAccount(1).user.coin, before.coin + 20);
+    EXPECT_EQ(server.GetAccount(1).user.jewel, before.jewel + 500 + 50);
+}
+
+TEST_F(ServerTest, TheClockBringsBackEnergyChestsAndAdRefills) {
+    const auto user = [&] { return FromJson<ResponseUserInfo>(Ask("GET /users/1 ")); };
+    const int refills = user().user.energy_ad_count;
+    for (int i = 0; i < 5; ++i) Post("chapter/start", R"("index":1)");
+    Post("users/set_energy", R"("type":1,"add_energy":1)");
+    EXPECT_EQ(Post("item/set_itembox/", R"("type":1,"box_type":1)").user.key_uncommon_refresh_time, NORMAL_CHEST_SECONDS);
+
+    server.AdvanceClock(2 * ENERGY_SECONDS + 10);
+    EXPECT_EQ(user().energy_info.energy, ENERGY_MAX - 10 + 1 + 2);
+    EXPECT_EQ(user().energy_info.energy_refresh_time, ENERGY_SECONDS - 10);
+    EXPECT_EQ(user().user.energy_ad_count, refills - 1);
+    server.AdvanceClock(-1'000'000);
+    EXPECT_EQ(user().energy_info.energy_refresh_time, ENERGY_SECONDS);
+
+    server.AdvanceClock(AD_REFILL_SECONDS);
+    EXPECT_THAT(user().energy_info, testing::FieldsAre(ENERGY_MAX, ENERGY_MAX, 0, 0, refills, testing::_));
+    EXPECT_EQ(user().user.key_uncommon_free, 1);
+}
+
+TEST_F(ServerTest, ChestsAndFusionsGiveTheSubOptionsOfTheirGrade) {
+    server.EditAccount(1, [&](Account& account) {
+        account.user.key_rare = 40;
+        account.item.inventory.inventory = {MakeItem(HELM, 2, 7), MakeItem(HELM, 2, 3), MakeItem(HELM, 2, 0)};
+    });
+    const Refund spent = EnhancementCost(server.Backend().Tables(), 3);
+    const auto fused = Post("item/set_fusion", R"("target":[1,0],"mat1":[1,1],"mat2":[1,2])");
+    EXPECT_THAT(fused.target, testing::FieldsAre(2, HELM, 3, 7, testing::SizeIs(1), false));
+    EXPECT_THAT(fused.reward, testing::FieldsAre(spent.coins, 2, spent.stones));
+    EXPECT_EQ(fused.user.enhance_helmet, spent.stones);
+    EXPECT_EQ(fused.item.inventory_cnt, 1);
+
+    std::set<int> grades;
+    for (int i = 0; i < 40; ++i) {
+        const InventoryItemData item = Post("item/set_itembox/", R"("type":2,"box_type":2)").target;
+        EXPECT_EQ(std::ssize(item.ability), item.grade - 2);
+        grades.insert(item.grade);
+    }
+    EXPECT_THAT(grades, testing::IsSupersetOf({2, 3}));
+}
+
+TEST_F(ServerTest, RecordsAndTheTableVersionOutliveTheServer) {
+    Post("chapter/start", R"("index":1)");
+    Backend restarted({.dataDir = options.dataDir, .clock = [] { return 0; }});
+    const auto ask = [&](const char* path) { return restarted.Answer({"GET", path, "Bearer " + token}).body; };
+    EXPECT_EQ(FromJson<ResponseUserInfo>(ask("/users/1")).energy_info.energy, ENERGY_MAX - 2);
+    EXPECT_EQ(ask("/version"), Ask("GET /version "));
+
+    const int version = FromJson<ResponseVersion>(ask("/version")).spec_version;
+    restarted.GetDatabase().Transact([&] { EXPECT_EQ(restarted.GetDatabase().TableVersion("other tables"), version + 1); });
+}
+
+TEST_F(ServerTest, OverHttpItServesThePagesAndRefusesWhatIsTooLong) {
+    std::vector<HttpResponse> responses;
+    for (const HttpRequest& request : std::vector<HttpRequest>{
+             {.url = "/pp.html"}, {.url = "/ts.html/"}, {.url = "/" + std::string(7000, 'a')}, {.url = "/content/drav/../../server.sqlite"},
+             {"POST", "/auth/login", {}, std::string(300'000, ' ')}}) {
+        Http::Send({request.method, options.serverUrl + request.url, {}, request.body}, nullptr,
+                   [&](const HttpResponse& response) { responses.push_back(response); });
+    }
+    Settle();
+    const auto body = [](const char* part) { return testing::Field(&HttpResponse::body, testing::HasSubstr(part)); };
+    const auto refusal = body(R"({"error":{"code":200)");
+    EXPECT_THAT(responses, testing::ElementsAre(body("Privacy"), body("Terms"), refusal, refusal, refusal));
+}
+
+}  // namespace
+}  // namespace drav::server
