@@ -53,12 +53,11 @@ void GlobalTimer::OnUpdate() {
     if (_oneSecTimer < 1) return;
     _oneSecTimer = 0;
 
-    if (CountDown(_nextEnergyTime, EnergyTimeChangeHandler)) {
-        DravNetwork::Instance()->ReqCheckEnergy(
-            {this, [this] { EnergeyChangeHandler(GameUserData::Instance()->_energy.energy); }});
-    }
-    if (CountDown(_nextNomalBoxTime, NomalBoxTimeChangeHandler)) DravNetwork::Instance()->ReqUserData();
-    if (CountDown(_nextEpicBoxTime, EpicBoxTimeChangeHandler)) DravNetwork::Instance()->ReqUserData();
+    const auto showEnergy = [this] { EnergeyChangeHandler(GameUserData::Instance()->_energy.energy); };
+    DravNetwork& network = *DravNetwork::Instance();
+    if (CountDown(_nextEnergyTime, EnergyTimeChangeHandler)) network.ReqCheckEnergy({this, showEnergy});
+    if (CountDown(_nextNomalBoxTime, NomalBoxTimeChangeHandler)) network.ReqUserData({this, showEnergy});
+    if (CountDown(_nextEpicBoxTime, EpicBoxTimeChangeHandler)) network.ReqUserData({this, showEnergy});
 }
 
 }  // namespace drav

@@ -11,7 +11,7 @@ namespace drav {
 class GlobalTimer : public DontMonoSingleton<GlobalTimer> {
 public:
     Event<std::chrono::seconds> EnergyTimeChangeHandler;
-    /// The energy after a refill.
+    /// The energy after each reply that the timer asked for, since any of them may bring a refill.
     Event<int> EnergeyChangeHandler;
     Event<std::chrono::seconds> NomalBoxTimeChangeHandler;
     /// The free chests that are waiting.

@@ -43,7 +43,12 @@ void DummyPost::AddLocalPost(PostData post) {
 }
 
 void DummyPost::OnClickAddSample() {
-    AddLocalPost({.reward_type = 1, .reward_key = 2, .reward_cnt = 2, .title = "로컬 데이터 제목", .message = "내용", .pushType = 1});
+    AddLocalPost({.reward_type = 1,
+                  .reward_key = 2,
+                  .reward_cnt = 2,
+                  .title = "로컬 데이터 제목",
+                  .message = "내용",
+                  .pushType = 1});
 }
 
 void DummyPostLogin::OnStart() {

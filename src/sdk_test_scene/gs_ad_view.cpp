@@ -27,9 +27,11 @@ RewardCallback LogResult(const Component* owner, const char* heading, const char
             }};
 }
 
-void LogMultipleAd(const std::string& key, RewardedAdResult result, int showCount, const std::string& itemType, double amount) {
+void LogMultipleAd(const std::string& key, RewardedAdResult result, int showCount, const std::string& itemType,
+                   double amount) {
     AddLog("====Multiple Ad====");
-    AddLog(" itemKey:{0} result:{1} showCount:{2} reardItemType:{3} amount:{4}", key, Name(result), showCount, itemType, NumberText(amount));
+    AddLog(" itemKey:{0} result:{1} showCount:{2} reardItemType:{3} amount:{4}", key, Name(result), showCount, itemType,
+           NumberText(amount));
     AddLog("===================");
 }
 
@@ -71,7 +73,8 @@ void GSADView::OnValueAdFree(bool isFree) {
 }
 
 void GSADView::OnClickShowRewardAD() {
-    if (Ads().IsInitialized()) Ads().ShowRewardedAd(LogResult(this, "====AD Reward====", "================="), "1.SampleRewardAd");
+    if (Ads().IsInitialized())
+        Ads().ShowRewardedAd(LogResult(this, "====AD Reward====", "================="), "1.SampleRewardAd");
 }
 
 void GSADView::OnClickShowInterstitial() {

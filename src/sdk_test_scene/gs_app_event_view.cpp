@@ -18,8 +18,11 @@ void Send(std::string_view name, float valueToSum, const std::vector<AppEventEle
 }
 
 void SendRewarded(std::string_view name, const std::string& network, const char* where) {
-    Send(name, 0, {{"AD_MEDIATION_NAME", AdManager::Instance()->GetMediationName()}, {"AD_NETWORK_NAME", network},
-                   {"CURRENT_TIME_UTC", ReportTimeText(Time::UtcNow())}, {"WHERE", where}});
+    Send(name, 0,
+         {{"AD_MEDIATION_NAME", AdManager::Instance()->GetMediationName()},
+          {"AD_NETWORK_NAME", network},
+          {"CURRENT_TIME_UTC", ReportTimeText(Time::UtcNow())},
+          {"WHERE", where}});
 }
 
 }  // namespace
@@ -34,14 +37,25 @@ void GSAppEventView::InitAppEventManager() {
 }
 
 void GSAppEventView::OnClickSendGameStarted() {
-    Send(GAME_STARTED, 10, {{"PLAYER_START_LINE", 10}, {"PLAYER_MAX_LINE", 1000}, {"PLAYER_BALL_INDEX", 8},
-                            {"CONTINUE_USE", "NO"}, {"PLAYER_COIN_BALANCE_BEFORE_EVENT", 866}});
+    Send(GAME_STARTED, 10,
+         {{"PLAYER_START_LINE", 10},
+          {"PLAYER_MAX_LINE", 1000},
+          {"PLAYER_BALL_INDEX", 8},
+          {"CONTINUE_USE", "NO"},
+          {"PLAYER_COIN_BALANCE_BEFORE_EVENT", 866}});
 }
 
 void GSAppEventView::OnClickSendGameEnded() {
-    Send(GAME_ENDED, 10, {{"PLAYER_START_LINE", 10}, {"PLAYER_FINAL_LINE", 10}, {"PLAYER_MAX_LINE", 1000}, {"PLAYER_BALL_INDEX", 8},
-                          {"CONTINUE_USE", "NO"}, {"PLAYER_COIN_BALANCE_BEFORE_EVENT", 866}, {"PLAYER_BALL_COUNT_MAX", 300},
-                          {"BEST_RECORD", "NO"}, {"RECORD_DIFFERENCE_LINE", 1000}});
+    Send(GAME_ENDED, 10,
+         {{"PLAYER_START_LINE", 10},
+          {"PLAYER_FINAL_LINE", 10},
+          {"PLAYER_MAX_LINE", 1000},
+          {"PLAYER_BALL_INDEX", 8},
+          {"CONTINUE_USE", "NO"},
+          {"PLAYER_COIN_BALANCE_BEFORE_EVENT", 866},
+          {"PLAYER_BALL_COUNT_MAX", 300},
+          {"BEST_RECORD", "NO"},
+          {"RECORD_DIFFERENCE_LINE", 1000}});
 }
 
 void GSAppEventView::OnClickSendInitLaunchFunnel() {
@@ -53,9 +67,14 @@ void GSAppEventView::OnClickSendLaunchFunnel() {
 }
 
 void GSAppEventView::OnClickSendCurrencySinkCoin() {
-    Send(LAUNCH_FUNNEL, 100, {{"PLAYER_START_LINE", 1}, {"PLAYER_FINAL_LINE", 1000}, {"PLAYER_COIN_BALANCE_BEFORE_EVENT", 900},
-                              {"CURRENCY_FLOW_PN", "Coin Earned"}, {"CURRENCY_FLOW_TYPE_SPECIFIC", "1-3. IDLE 2x_AD"},
-                              {"CURRENCY_FLOW_TYPE", "AD"}, {"WHERE", "5. Game over_Pop"}});
+    Send(LAUNCH_FUNNEL, 100,
+         {{"PLAYER_START_LINE", 1},
+          {"PLAYER_FINAL_LINE", 1000},
+          {"PLAYER_COIN_BALANCE_BEFORE_EVENT", 900},
+          {"CURRENCY_FLOW_PN", "Coin Earned"},
+          {"CURRENCY_FLOW_TYPE_SPECIFIC", "1-3. IDLE 2x_AD"},
+          {"CURRENCY_FLOW_TYPE", "AD"},
+          {"WHERE", "5. Game over_Pop"}});
 }
 
 void GSAppEventView::OnclickSendRewardAdRewared() {
@@ -76,8 +95,12 @@ void GSAppEventView::OnClickShowDoubleChance() {
 
 void GSAppEventView::OnClickTestProtocoalAd() {
     Send(MULTI_AD_STARTED, static_cast<float>(UserHistoryData::Instance()->_adContinuous.start_count),
-         {{"AD_MEDIATION_NAME", "Pellidia"}, {"AD_NETWORK_NAME", "SampleNetwork"}, {"MULTI_AD_TYPE", "2. Reward"},
-          {"MULTI_AD_LEFT_COUNT", 3}, {"CURRENT_TIME_UTC", ReportTimeText(Time::UtcNow())}, {"WHERE", "TestView"}});
+         {{"AD_MEDIATION_NAME", "Pellidia"},
+          {"AD_NETWORK_NAME", "SampleNetwork"},
+          {"MULTI_AD_TYPE", "2. Reward"},
+          {"MULTI_AD_LEFT_COUNT", 3},
+          {"CURRENT_TIME_UTC", ReportTimeText(Time::UtcNow())},
+          {"WHERE", "TestView"}});
 }
 
 }  // namespace drav::Velmora

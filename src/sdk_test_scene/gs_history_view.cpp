@@ -17,7 +17,12 @@ void GSHistoryView::OnClickLoad() {
 }
 
 void GSHistoryView::OnClickSave() {
-    UserHistoryData::Instance()->SaveBannerHistory().SaveInterstitialHistory().SaveRewardedAdHistory().SaveMultipleAdHistory().SaveCommit();
+    UserHistoryData::Instance()
+        ->SaveBannerHistory()
+        .SaveInterstitialHistory()
+        .SaveRewardedAdHistory()
+        .SaveMultipleAdHistory()
+        .SaveCommit();
 }
 
 void GSHistoryView::OnClickCount(Counter add) {

@@ -17,7 +17,9 @@ public:
     Ref<Image> _img;
 
     void OnClickSendText() { GameSharer::Instance()->ShareText(_subject->GetText(), _text->GetText()); }
-    void OnClickSendTextWithImage() { GameSharer::Instance()->ShareImageWithText(_subject->GetText(), _text->GetText(), _img->sprite); }
+    void OnClickSendTextWithImage() {
+        GameSharer::Instance()->ShareImageWithText(_subject->GetText(), _text->GetText(), _img->sprite);
+    }
     void OnClickScreenShot() { GameSharer::Instance()->ShareScreenShot(_subject->GetText(), _text->GetText()); }
 };
 

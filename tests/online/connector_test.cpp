@@ -27,9 +27,10 @@ TEST_F(ConnectorTest, TheSignInRequestsHaveTheirExactForm) {
     EXPECT_EQ(Requests("/version").at(0).url, options.serverUrl + "/version?device=android");
     const HttpRequest login = Requests("/auth/login").at(0);
     EXPECT_THAT(login.headers, ElementsAre(Pair("Content-Type", "application/json"), Pair("Authorization", "Bearer ")));
-    EXPECT_EQ(login.body, fmt::format(R"({{"auth_id":"{}","auth_type":"google","device":"android","device_id":"{}",)"
-                                      R"("version":"1","email":"player@example.invalid","name":"unknown","adid":"{}"}})",
-                                      GamesService::Instance().UserId(), Device::Id(), GameClientInfo::Instance()->ADID.value()));
+    EXPECT_EQ(login.body,
+              fmt::format(R"({{"auth_id":"{}","auth_type":"google","device":"android","device_id":"{}",)"
+                          R"("version":"1","email":"player@example.invalid","name":"unknown","adid":"{}"}})",
+                          GamesService::Instance().UserId(), Device::Id(), GameClientInfo::Instance()->ADID.value()));
     EXPECT_THAT(Requests("/item/1").at(0).headers, Contains(Pair("Authorization", "Bearer " + Connector().GetToken())));
     EXPECT_THAT(Requests("-spec-").at(0).headers, IsEmpty());
 }
@@ -40,18 +41,25 @@ TEST_F(ConnectorTest, AGuestSignsInAtOnceToAnAccountOfTheirOwn) {
     EXPECT_THAT(results, ElementsAre(true));
     Connector().ReqAuth(UserData::Instance(), Note(), "old", "new");
     Settle();
-    EXPECT_THAT(Requests().back().body, HasSubstr(R"("auth_type":"guest","device":"android","device_id":"new","device_id_before":"old")"));
+    EXPECT_THAT(Requests().back().body,
+                HasSubstr(R"("auth_type":"guest","device":"android","device_id":"new","device_id_before":"old")"));
     EXPECT_EQ(Connector().GetUID(), 2);
 }
 
 TEST_F(ConnectorTest, OnlyASoundReplyCountsAndNoOtherTouchesTheRecords) {
     SignIn();
     std::vector<int> codes;
-    Connector().OnResponseErrorDelegate.Add(nullptr, [&](const ResponseError* record) { codes.push_back(record ? record->error.code : 0); });
-    const std::vector<HttpResponse> failures = {
-        {},          {200, ""},     {502, "<html>Bad gateway</html>"},    {503, "{}"},
-        {200, "[]"}, {200, "null"}, {200, R"({"token":"secret","user":)"}, {200, R"({"user":{"coin":1,"jewel":"many"}})"},
-        {200, R"({"error":{"code":10002}})"}};
+    Connector().OnResponseErrorDelegate.Add(
+        nullptr, [&](const ResponseError* record) { codes.push_back(record ? record->error.code : 0); });
+    const std::vector<HttpResponse> failures = {{},
+                                                {200, ""},
+                                                {502, "<html>Bad gateway</html>"},
+                                                {503, "{}"},
+                                                {200, "[]"},
+                                                {200, "null"},
+                                                {200, R"({"token":"secret","user":)"},
+                                                {200, R"({"user":{"coin":1,"jewel":"many"}})"},
+                                                {200, R"({"error":{"code":10002}})"}};
     for (const HttpResponse& response : failures) {
         FailRequests("/users/", 1, response);
         Connector().ReqUserInfo(Note());
@@ -60,8 +68,9 @@ TEST_F(ConnectorTest, OnlyASoundReplyCountsAndNoOtherTouchesTheRecords) {
     EXPECT_EQ(results, std::vector(failures.size(), false));
     EXPECT_THAT(codes, ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 10002));
     EXPECT_EQ(GameUserData::Instance()->_userData.coin, ServerAccount().user.coin);
-    EXPECT_THAT(TakeErrors(), AllOf(IsSupersetOf({"Response data is empty.", "Response error.", "Protocol name : users"}),
-                                    Each(Not(HasSubstr("secret")))));
+    EXPECT_THAT(TakeErrors(),
+                AllOf(IsSupersetOf({"Response data is empty.", "Response error.", "Protocol name : users"}),
+                      Each(Not(HasSubstr("secret")))));
 
     FailRequests("/users/", 1, {200, "{}"});
     Connector().ReqUserInfo(Note());
@@ -72,7 +81,8 @@ TEST_F(ConnectorTest, OnlyASoundReplyCountsAndNoOtherTouchesTheRecords) {
 TEST_F(ConnectorTest, RequestsThatCannotBeMadeAreDroppedAndQueriesAreEscaped) {
     Connector().Post("chapter/start", "{}", true, Note());
     Connector().Get("notice", Note(), false, false, {"a", "b", "c"});
-    EXPECT_THAT(TakeErrors(), ElementsAre("The token received from the game server is empty.", "Parameter count should be not odd. The count is 3"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("The token received from the game server is empty.",
+                                          "Parameter count should be not odd. The count is 3"));
     EXPECT_THAT(Requests(), IsEmpty());
 
     Connector().ReqNotice(Note(), "한 &x=1");
@@ -90,9 +100,11 @@ TEST_F(ConnectorTest, SavesSendWhatWasStagedAndComeBackAtTheNextStart) {
     user.SetPrimitiveIdleData(3, "{}");
     user.SetPrimitiveItemData(6, "{}");
     EXPECT_THAT(TakeErrors(), ElementsAre("Invalid item data slot number. slot : 6"));
-    user.SaveNickname().SaveCustomData("coin", "9").SavePrimitiveIdleData(3).SaveCustomData("jewel", "9").NickName = "Ö";
+    user.SaveNickname().SaveCustomData("coin", "9").SavePrimitiveIdleData(3).SaveCustomData("jewel", "9").NickName =
+        "Ö";
     user.SaveNickname().SaveCommit(Note());
-    EXPECT_EQ(Requests().back().body, "{\"coin\":7,\"play_count\":0,\"name\":\"\\u00D6\",\"idle3\":\"{}\",\"jewel\":\"9\"}");
+    EXPECT_EQ(Requests().back().body,
+              "{\"coin\":7,\"play_count\":0,\"name\":\"\\u00D6\",\"idle3\":\"{}\",\"jewel\":\"9\"}");
 
     UserHistoryData::Instance()->AddBannerClickCount();
     UserHistoryData::Instance()->SaveBannerHistory().SaveCommit();
@@ -113,11 +125,16 @@ TEST_F(ConnectorTest, SavesSendWhatWasStagedAndComeBackAtTheNextStart) {
 
 TEST_F(ConnectorTest, AdTrackingRenamesItsParameters) {
     SignIn();
-    Connector().ReqAdTracking("MULTI_AD_ENDED", {{"WHERE", "here"}, {"MULTI_AD_TYPE", "2. Reward"}, {"PLAYER_TOTAL_MULTI_AD_END_COUNT", "4"},
-                                                 {"PLAYER_BEST_SCORE", "1.5"}, {"APP_VERSION", "1"}, {"OTHER", "1"}});
+    Connector().ReqAdTracking("MULTI_AD_ENDED", {{"WHERE", "here"},
+                                                 {"MULTI_AD_TYPE", "2. Reward"},
+                                                 {"PLAYER_TOTAL_MULTI_AD_END_COUNT", "4"},
+                                                 {"PLAYER_BEST_SCORE", "1.5"},
+                                                 {"APP_VERSION", "1"},
+                                                 {"OTHER", "1"}});
     EXPECT_THAT(Requests().back().url, EndsWith("/users/set_ad_tracking/1"));
-    EXPECT_EQ(Requests().back().body, R"({"type":"continuous","event_name":"MULTI_AD_ENDED","event_value":)"
-                                      R"("{\"APP_VERSION\":\"1\",\"AD_TYPE\":2,\"AD_END_COUNT\":4,\"WHERE\":\"here\"}"})");
+    EXPECT_EQ(Requests().back().body,
+              R"({"type":"continuous","event_name":"MULTI_AD_ENDED","event_value":)"
+              R"("{\"APP_VERSION\":\"1\",\"AD_TYPE\":2,\"AD_END_COUNT\":4,\"WHERE\":\"here\"}"})");
     Settle();
 }
 

@@ -69,7 +69,8 @@ TEST_F(AgeGateTest, AChildCanOnlyLeave) {
 
 TEST_F(AgeGateTest, OnlyASoundReplySwitchesTheGateOff) {
     Info().EnabledFamilyPolicy = true;
-    for (const HttpResponse& response : {HttpResponse{500, "{}"}, {200, "<html>"}, {200, R"({"popup_on_android":"1"})"}}) {
+    for (const HttpResponse& response :
+         {HttpResponse{500, "{}"}, {200, "<html>"}, {200, R"({"popup_on_android":"1"})"}}) {
         FailRequests("/policy", 1, response);
         Check();
         EXPECT_THAT(outcome, Optional(Pair(false, 0)));
@@ -113,10 +114,13 @@ TEST_F(SdkKitTest, TheWheelStopsInsideItsChosenSlice) {
 }
 
 TEST_F(SdkKitTest, TheMessagePopupAnswersAndGoes) {
-    for (const auto& [type, button, expected] : {std::tuple{ButtonType::Confirm, "Confirm", true}, {ButtonType::NoOrYes, "Yes", true}, {ButtonType::NoOrYes, "No", false}}) {
+    for (const auto& [type, button, expected] : {std::tuple{ButtonType::Confirm, "Confirm", true},
+                                                 {ButtonType::NoOrYes, "Yes", true},
+                                                 {ButtonType::NoOrYes, "No", false}}) {
         const Ref<CommonPopup> popup = Resources::Load("CommonPopup").Instantiate().Get<CommonPopup>();
         std::optional<bool> answer;
-        popup->Show("Question", "Shall we go on?", {type, "OK", "No", "Yes"}, {nullptr, [&](bool yes) { answer = yes; }});
+        popup->Show("Question", "Shall we go on?", {type, "OK", "No", "Yes"},
+                    {nullptr, [&](bool yes) { answer = yes; }});
         RunFor(0.3f);
         EXPECT_NE(!Finger::FindShown("Confirm"), !Finger::FindShown("Yes"));
         Finger::Capture("message_popup");

@@ -135,7 +135,9 @@ TEST_F(PlayerTest, AfterALostReplyNoOtherItemIsDismantled) {
     const ItemRecord axe = DravData::Inventory().front();
     FailRequests("set_dismantle");
     DravData::Instance()->RamoveClickInventoryItemData(axe, false);
-    server.EditAccount(1, [](server::Account& account) { account.item.inventory.inventory.erase(account.item.inventory.inventory.begin()); });
+    server.EditAccount(1, [](server::Account& account) {
+        account.item.inventory.inventory.erase(account.item.inventory.inventory.begin());
+    });
     Settle();
     DravData::Instance()->RamoveClickInventoryItemData(axe, false);
     Settle();
@@ -152,8 +154,9 @@ TEST_F(PlayerTest, TheInventoryCheckKnowsFullFromFullGrown) {
         int count, size;
         bool expanding, refused;
         size_t errors;
-    } cases[] = {{49, 50, false, false, 0}, {50, 50, false, true, 1}, {49, 50, true, false, 0},   {50, 50, true, true, 1},
-                 {20, 300, false, false, 0}, {20, 300, true, true, 0}, {300, 300, false, true, 1}, {300, 300, true, true, 0}};
+    } cases[] = {{49, 50, false, false, 0},  {50, 50, false, true, 1},   {49, 50, true, false, 0},
+                 {50, 50, true, true, 1},    {20, 300, false, false, 0}, {20, 300, true, true, 0},
+                 {300, 300, false, true, 1}, {300, 300, true, true, 0}};
     for (const auto& c : cases) {
         Player().SetItemCounts({.inventory_cnt = c.count, .inventory_max = c.size});
         EXPECT_EQ(DravData::Instance()->CheckInventoryMaxCount(c.expanding), c.refused) << c.count << "/" << c.size;
@@ -165,11 +168,12 @@ TEST_F(PlayerTest, TheCountdownsRunOutAndAskTheServerOnce) {
     SignIn([](server::Account& account) {
         account.energy.energy = server::ENERGY_MAX - 1;
         account.energy.energy_refresh_timestamp = account.user.reg_timestamp + 3;
-        account.user.key_rare_refresh = account.user.reg_timestamp + 2;
+        account.user.key_rare_refresh = account.user.reg_timestamp + 8;
     });
     std::vector<int64_t> shown;
     int refilled = 0;
-    GlobalTimer::Instance()->EnergyTimeChangeHandler.Add(nullptr, [&](std::chrono::seconds left) { shown.push_back(left.count()); });
+    GlobalTimer::Instance()->EnergyTimeChangeHandler.Add(
+        nullptr, [&](std::chrono::seconds left) { shown.push_back(left.count()); });
     GlobalTimer::Instance()->EnergeyChangeHandler.Add(nullptr, [&](int energy) { refilled = energy; });
     Time::SetScale(0);
     RunFor(0.5f);
@@ -181,7 +185,7 @@ TEST_F(PlayerTest, TheCountdownsRunOutAndAskTheServerOnce) {
     EXPECT_EQ(Player()._energy.energy, server::ENERGY_MAX);
     EXPECT_EQ(refilled, server::ENERGY_MAX);
     EXPECT_EQ(Requests("/users/1").size(), 2u);
-    EXPECT_LE(Requests("check_energy").size(), 1u);
+    EXPECT_EQ(Requests("check_energy").size(), 1u);
 }
 
 }  // namespace

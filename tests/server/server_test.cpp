@@ -24,7 +24,10 @@ protected:
     std::string Ask(const std::string& line) {
         const size_t path = line.find(' ') + 1;
         const size_t body = line.find(' ', path) + 1;
-        return server.Backend().Answer({line.substr(0, path - 1), line.substr(path, body - path - 1), "Bearer " + token, line.substr(body)}).body;
+        return server.Backend()
+            .Answer(
+                {line.substr(0, path - 1), line.substr(path, body - path - 1), "Bearer " + token, line.substr(body)})
+            .body;
     }
 
     template <class Reply = ResponseGachaInfo>
@@ -52,7 +55,8 @@ protected:
 
     std::string Stored() {
         const Account account = server.GetAccount(1);
-        return ToJson(account.user) + ToJson(account.item) + ToJson(account.energy) + ToJson(account.posts) + ToJson(account.openRun);
+        return ToJson(account.user) + ToJson(account.item) + ToJson(account.energy) + ToJson(account.posts) +
+               ToJson(account.openRun);
     }
 
     std::string token;
@@ -64,7 +68,8 @@ TEST_F(ServerTest, RefusalsCarryTheirCodeAndChangeNothing) {
         account.energy.energy = 1;
         account.energy.energy_refresh_timestamp = account.user.key_uncommon_refresh;
         account.energy.energy_ad_count = 0;
-        account.item.inventory.inventory = {MakeItem(SWORD, 1, 1), MakeItem(HELM, 1, 1), MakeItem(HELM, 1, 10), MakeItem(RING, 5), MakeItem(RING, 5), MakeItem(RING, 5)};
+        account.item.inventory.inventory = {MakeItem(SWORD, 1, 1), MakeItem(HELM, 1, 1), MakeItem(HELM, 1, 10),
+                                            MakeItem(RING, 5),     MakeItem(RING, 5),    MakeItem(RING, 5)};
     });
     const std::string end = R"("index":1,"add_coin":1,)";
     const std::tuple<const char*, std::string, ErrorCode> cases[] = {
@@ -99,8 +104,9 @@ TEST_F(ServerTest, RefusalsCarryTheirCodeAndChangeNothing) {
         {"chapter/end", end + R"("drop_item":[],"drop_estone":[{"index":36,"count":1}])", Invalid},
     };
     for (const auto& [protocol, members, code] : cases) ExpectRefused(PostLine(protocol, members), code);
-    for (const char* line : {"POST /chapter/start {", "POST /chapter/start []", "GET /users/x ", "GET /nothing ", R"(PUT /users/1 {"coin":-1})",
-                             R"(PUT /postbox/open/1 {"post_id":[1,1]})", R"(POST /auth/login {"auth_type":"guest","auth_id":""})"}) {
+    for (const char* line : {"POST /chapter/start {", "POST /chapter/start []", "GET /users/x ", "GET /nothing ",
+                             R"(PUT /users/1 {"coin":-1})", R"(PUT /postbox/open/1 {"post_id":[1,1]})",
+                             R"(POST /auth/login {"auth_type":"guest","auth_id":""})"}) {
         ExpectRefused(line);
     }
 }
@@ -120,7 +126,9 @@ TEST_F(ServerTest, ATokenOpensOnlyItsOwnAccountAndOnlyUntilTheNextLogin) {
 
 TEST_F(ServerTest, AnItemSaveMayRearrangeButNotAlter) {
     const auto at = [&](int item, int pos) { return std::make_shared<InventoryItemData>(pos, item, 1); };
-    server.EditAccount(1, [&](Account& account) { account.item.inventory.inventory = {MakeItem(RING), MakeItem(RING)}; });
+    server.EditAccount(1, [&](Account& account) {
+        account.item.inventory.inventory = {MakeItem(RING), MakeItem(RING)};
+    });
     ExpectRefused(SaveLine({at(SWORD, 1)}, {at(RING, 5)}));
     ExpectRefused(SaveLine({at(SWORD, 1)}, {at(RING, 5), at(RING, 5), at(RING, 5)}));
     ExpectRefused(SaveLine({MakeItem(SWORD, 1, 1)}, {at(RING, 5), at(RING, 5)}));
@@ -151,7 +159,8 @@ TEST_F(ServerTest, TheClockBringsBackEnergyChestsAndAdRefills) {
     const int refills = user().user.energy_ad_count;
     for (int i = 0; i < 5; ++i) Post("chapter/start", R"("index":1)");
     Post("users/set_energy", R"("type":1,"add_energy":1)");
-    EXPECT_EQ(Post("item/set_itembox/", R"("type":1,"box_type":1)").user.key_uncommon_refresh_time, NORMAL_CHEST_SECONDS);
+    EXPECT_EQ(Post("item/set_itembox/", R"("type":1,"box_type":1)").user.key_uncommon_refresh_time,
+              NORMAL_CHEST_SECONDS);
 
     server.AdvanceClock(2 * ENERGY_SECONDS + 10);
     EXPECT_EQ(user().energy_info.energy, ENERGY_MAX - 10 + 1 + 2);
@@ -194,14 +203,18 @@ TEST_F(ServerTest, RecordsAndTheTableVersionOutliveTheServer) {
     EXPECT_EQ(ask("/version"), Ask("GET /version "));
 
     const int version = FromJson<ResponseVersion>(ask("/version")).spec_version;
-    restarted.GetDatabase().Transact([&] { EXPECT_EQ(restarted.GetDatabase().TableVersion("other tables"), version + 1); });
+    restarted.GetDatabase().Transact(
+        [&] { EXPECT_EQ(restarted.GetDatabase().TableVersion("other tables"), version + 1); });
 }
 
 TEST_F(ServerTest, OverHttpItServesThePagesAndRefusesWhatIsTooLong) {
     std::vector<HttpResponse> responses;
-    for (const HttpRequest& request : std::vector<HttpRequest>{
-             {.url = "/pp.html"}, {.url = "/ts.html/"}, {.url = "/" + std::string(7000, 'a')}, {.url = "/content/drav/../../server.sqlite"},
-             {"POST", "/auth/login", {}, std::string(300'000, ' ')}}) {
+    for (const HttpRequest& request :
+         std::vector<HttpRequest>{{.url = "/pp.html"},
+                                  {.url = "/ts.html/"},
+                                  {.url = "/" + std::string(7000, 'a')},
+                                  {.url = "/content/drav/../../server.sqlite"},
+                                  {"POST", "/auth/login", {}, std::string(300'000, ' ')}}) {
         Http::Send({request.method, options.serverUrl + request.url, {}, request.body}, nullptr,
                    [&](const HttpResponse& response) { responses.push_back(response); });
     }

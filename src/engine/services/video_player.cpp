@@ -43,7 +43,8 @@ Routine VideoPlayer::Run() {
     ReadyToStart();
     for (float played = 0; played < 1; played += Time::RealDelta() / VIDEO_SECONDS) {
         if (_target) {
-            _star->GetRect().SetAnchors({Lerp(0.1f, 0.9f, played), 0.2f + 0.6f * std::abs(std::sin(played * BOUNCES * PI))});
+            _star->GetRect().SetAnchors(
+                {Lerp(0.1f, 0.9f, played), 0.2f + 0.6f * std::abs(std::sin(played * BOUNCES * PI))});
             _progress->GetRect().SetAnchors({0, 0}, {played, 0.03f});
         }
         co_await NextFrame();

@@ -23,7 +23,8 @@ const BuiltinLocalization* BuiltinLocalization::Instance() {
 }
 
 BuiltinLocalization::BuiltinLocalization() {
-    for (const LocalizedObject& row : LoadConfig<Asset>("BuiltinLocalization")._localizedRows) _localizedTable.emplace(row._key, row);
+    for (const LocalizedObject& row : LoadConfig<Asset>("BuiltinLocalization")._localizedRows)
+        _localizedTable.emplace(row._key, row);
 }
 
 std::string BuiltinLocalization::GetValue(const std::string& key) const {

@@ -11,7 +11,8 @@ void CommonPopup::OnStart() {
     _btnNo->onClick.Add(this, &CommonPopup::OnClickNo);
 }
 
-void CommonPopup::Show(std::string_view title, std::string_view text, const ButtonInfo& buttons, Callback<bool> closeCallback) {
+void CommonPopup::Show(std::string_view title, std::string_view text, const ButtonInfo& buttons,
+                       Callback<bool> closeCallback) {
     Self().SetActive(true);
     _closeCallback = std::move(closeCallback);
     _txtTitle->SetText(title);

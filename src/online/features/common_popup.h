@@ -24,7 +24,8 @@ public:
     Ref<Button> _btnConfirm, _btnYes, _btnNo;
 
     /// `closeCallback` gets false for "no", and otherwise true.
-    void Show(std::string_view title, std::string_view text, const ButtonInfo& buttons, Callback<bool> closeCallback = {});
+    void Show(std::string_view title, std::string_view text, const ButtonInfo& buttons,
+              Callback<bool> closeCallback = {});
 
     void OnClickConfirm() { Close(true); }
     void OnClickYes() { Close(true); }

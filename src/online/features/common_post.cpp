@@ -53,7 +53,8 @@ void CommonPost::OnEnable() {
 void CommonPost::InitLocalPostData() {
     _localPostDataList.clear();
     try {
-        if (auto stored = PlayerPrefEx::getList<PostData>(Util::LOCAL_POST_LIST_DATA_KEY)) _localPostDataList = *std::move(stored);
+        if (auto stored = PlayerPrefEx::getList<PostData>(Util::LOCAL_POST_LIST_DATA_KEY))
+            _localPostDataList = *std::move(stored);
     } catch (const nrbf::StreamError& error) {
         Log::Error("The local posts are unreadable: {}", error.what());
     }
@@ -93,7 +94,8 @@ void CommonPost::CallBackPostDataList(bool result) {
 void CommonPost::ReqPostReceive(const std::vector<int>& ids) {
     JsonWriter body;
     UserData::Instance()->GetReservedSaveData().WriteAndClear(body.BeginObject().Member("post_id", ids));
-    GameServerConnector::Instance()->Put(Protocol::postboxOpen, body.EndObject().Text(), true, {this, &CommonPost::CallBackPostOpen});
+    GameServerConnector::Instance()->Put(Protocol::postboxOpen, body.EndObject().Text(), true,
+                                         {this, &CommonPost::CallBackPostOpen});
 }
 
 void CommonPost::OnClickAllReceive() {

@@ -51,7 +51,8 @@ void CvsSpin::StartSpin() {
     const float stop = Random::Range(_randIdx * slice + EDGE_MARGIN, (_randIdx + 1) * slice - EDGE_MARGIN);
 
     const auto spin = [this, stop] {
-        Tweens::LocalRotate(*_tsSpinImg, {0, 0, (_rotateValue + stop) * 360}, _rotateValueTime + stop, Tweens::Turn::Beyond360)
+        Tweens::LocalRotate(*_tsSpinImg, {0, 0, (_rotateValue + stop) * 360}, _rotateValueTime + stop,
+                            Tweens::Turn::Beyond360)
             .OnComplete({this, &CvsSpin::EndSpin});
     };
     const float angle = ToEuler(_tsSpinImg->LocalRotation()).z;

@@ -22,7 +22,8 @@ void FamilyPolicyChecker::OnResponse(const HttpResponse& response) {
 
     const auto result = TryFromJson<ResultData>(response.body);
     if (!response.IsSuccess() || !result) {
-        Log::Error("The server sent an error. Status Code: {0}-{1} Message: {2}", response.status, response.message, response.body);
+        Log::Error("The server sent an error. Status Code: {0}-{1} Message: {2}", response.status, response.message,
+                   response.body);
         return Report(false, 0);
     }
 

@@ -7,7 +7,8 @@
 
 namespace drav::Velmora {
 
-BOOST_DESCRIBE_STRUCT(FamilyPolicyInfo, (), (_studioId, _appId, _productUrl, _developmentUrl, _allowedUserAge, _COPPA_AGE, _GDPR_AGE))
+BOOST_DESCRIBE_STRUCT(FamilyPolicyInfo, (),
+                      (_studioId, _appId, _productUrl, _developmentUrl, _allowedUserAge, _COPPA_AGE, _GDPR_AGE))
 
 FamilyPolicyInfo* FamilyPolicyInfo::Instance() {
     auto& instance = Engine::Local<std::optional<FamilyPolicyInfo>>();

@@ -23,7 +23,8 @@ AppEventData CountedEvent(std::string_view name, std::string_view key, std::stri
 void FamilyPolicyPopup::Show(Callback<int> callback) {
     _resultCallback = std::move(callback);
     Self().SetActive(true);
-    AppEventManager::Instance()->SendAppEvent(CountedEvent(AppEventName::AGE_GATE_STARTED, "age_gate_count", "AGE_GATE_COUNT"));
+    AppEventManager::Instance()->SendAppEvent(
+        CountedEvent(AppEventName::AGE_GATE_STARTED, "age_gate_count", "AGE_GATE_COUNT"));
 }
 
 void FamilyPolicyPopup::ShowDenial(bool denied) {
@@ -44,7 +45,8 @@ void FamilyPolicyPopup::OnClickAccept() {
         Self().SetActive(false);
     }
     AppEventManager::Instance()->SendAppEvent(
-        CountedEvent(AppEventName::AGE_GATE_ENDED, "age_gate_accept_count", "AGE_GATE_ACCEPT_COUNT").Append("PLAYER_AGE", _userAge));
+        CountedEvent(AppEventName::AGE_GATE_ENDED, "age_gate_accept_count", "AGE_GATE_ACCEPT_COUNT")
+            .Append("PLAYER_AGE", _userAge));
 }
 
 void FamilyPolicyPopup::OnClickExit() {

@@ -86,10 +86,12 @@ Object* BuildPostBox(Object* parent) {
     const Dialog dialog = Popup(parent, "PostBox", {650, 820}, "Post box");
     auto& post = dialog.root->Add<DummyPost>();
     post._btnClose = CloseButton(dialog.window, {});
-    post._btnAllReceive = TextButton(dialog.window, "Receive all", At(Anchor::BOTTOM, 150, 72, 280, 92), Tone::Yellow, "Receive all");
+    post._btnAllReceive =
+        TextButton(dialog.window, "Receive all", At(Anchor::BOTTOM, 150, 72, 280, 92), Tone::Yellow, "Receive all");
     UseBuiltinTexts(dialog.window);
 
-    TextButton(dialog.window, "Add local post", At(Anchor::BOTTOM, -150, 72, 280, 92), Tone::Blue, "Add local post", {&post, &DummyPost::OnClickAddSample});
+    TextButton(dialog.window, "Add local post", At(Anchor::BOTTOM, -150, 72, 280, 92), Tone::Blue, "Add local post",
+               {&post, &DummyPost::OnClickAddSample});
     ScrollView* list = ScrollColumn(Well(dialog.window, Fill(24, 64, 24, 134)), Fill(), 10);
     post._cellPostClone = Template("Post", BuildPostCell).Instantiate(&list->content->Self()).Get<CellPost>();
     post._goLoadingTxt = &Hidden(Label(dialog.window, Sized(400, 50), "Loading...", 32))->Self();
@@ -107,7 +109,10 @@ void Buttons(Object* page, const std::vector<std::pair<std::string, Callback<>>>
     Object* row = Row(page, Sized(WIDTH, ROW_HEIGHT), GAP);
     const float width = (WIDTH + GAP) / static_cast<float>(buttons.size()) - GAP;
     for (const auto& [caption, onClick] : buttons) {
-        TextButton(row, caption, Sized(width, ROW_HEIGHT), Tone::Blue, caption, onClick)->Self().GetInChildren<Text>()->SetFontSize(26);
+        TextButton(row, caption, Sized(width, ROW_HEIGHT), Tone::Blue, caption, onClick)
+            ->Self()
+            .GetInChildren<Text>()
+            ->SetFontSize(26);
     }
 }
 
@@ -120,12 +125,17 @@ InputField* FieldRow(Object* page, const char* caption) {
 Callback<> BuildAdPanel(Object* area) {
     using V = GSADView;
     const auto [view, page] = AddPanel<V>(area, "AdPanel", "Ads");
-    Choices(page, {{"AdMob", {view, &V::OnValueChangeAdMob}}, {"MoPub", {view, &V::OnValueChangeMoPub}}}).front()->SetOn(true);
+    Choices(page, {{"AdMob", {view, &V::OnValueChangeAdMob}}, {"MoPub", {view, &V::OnValueChangeMoPub}}})
+        .front()
+        ->SetOn(true);
     Object* switches = SwitchGrid(page, 2);
     Switch(switches, "Banner")->onValueChanged.Add(view, &V::OnValueChangeShowBanner);
     Switch(switches, "Ad-free")->onValueChanged.Add(view, &V::OnValueAdFree);
-    Buttons(page, {{"Rewarded", {view, &V::OnClickShowRewardAD}}, {"Interstitial", {view, &V::OnClickShowInterstitial}}, {"Enter lobby", {view, &V::OnClickEnterLobby}}});
-    Buttons(page, {{"Multiple ad 1", {view, &V::OnClickMultipleAd_1}}, {"Multiple ad 2", {view, &V::OnClickMultipleAd_2}}});
+    Buttons(page, {{"Rewarded", {view, &V::OnClickShowRewardAD}},
+                   {"Interstitial", {view, &V::OnClickShowInterstitial}},
+                   {"Enter lobby", {view, &V::OnClickEnterLobby}}});
+    Buttons(page,
+            {{"Multiple ad 1", {view, &V::OnClickMultipleAd_1}}, {"Multiple ad 2", {view, &V::OnClickMultipleAd_2}}});
     view->_txtLobbyEnterCount = Counter(page, "Lobby entries", {view, &V::OnClickResetEnterLobbyCount});
     view->_txtConnectedTime = Counter(page, "Seconds connected", {view, &V::OnClickResetConnectedTime});
 
@@ -147,12 +157,18 @@ Callback<> BuildAdPanel(Object* area) {
 Callback<> BuildAppEventPanel(Object* area) {
     using V = GSAppEventView;
     const auto [view, page] = AddPanel<V>(area, "AppEventPanel", "App events");
-    Buttons(page, {{"Initialise", {view, &V::InitAppEventManager}}, {"Coin flow", {view, &V::OnClickSendCurrencySinkCoin}}});
-    Buttons(page, {{"Game started", {view, &V::OnClickSendGameStarted}}, {"Game ended", {view, &V::OnClickSendGameEnded}}});
-    Buttons(page, {{"First-launch funnel", {view, &V::OnClickSendInitLaunchFunnel}}, {"Launch funnel", {view, &V::OnClickSendLaunchFunnel}}});
-    Buttons(page, {{"Rewarded ad paid", {view, &V::OnclickSendRewardAdRewared}}, {"Multiple ad paid", {view, &V::OnclickSendMultipleAdRewared}}});
-    Buttons(page, {{"Ad prompt", {view, &V::OnClickShowDoubleChance}}, {"Multiple ad started", {view, &V::OnClickTestProtocoalAd}}});
-    Paragraph(page, Sized(WIDTH, 100), "What the three services receive is written under \"events\" in the data folder.", 24, PALE);
+    Buttons(page,
+            {{"Initialise", {view, &V::InitAppEventManager}}, {"Coin flow", {view, &V::OnClickSendCurrencySinkCoin}}});
+    Buttons(page,
+            {{"Game started", {view, &V::OnClickSendGameStarted}}, {"Game ended", {view, &V::OnClickSendGameEnded}}});
+    Buttons(page, {{"First-launch funnel", {view, &V::OnClickSendInitLaunchFunnel}},
+                   {"Launch funnel", {view, &V::OnClickSendLaunchFunnel}}});
+    Buttons(page, {{"Rewarded ad paid", {view, &V::OnclickSendRewardAdRewared}},
+                   {"Multiple ad paid", {view, &V::OnclickSendMultipleAdRewared}}});
+    Buttons(page, {{"Ad prompt", {view, &V::OnClickShowDoubleChance}},
+                   {"Multiple ad started", {view, &V::OnClickTestProtocoalAd}}});
+    Paragraph(page, Sized(WIDTH, 100),
+              "What the three services receive is written under \"events\" in the data folder.", 24, PALE);
     return {view, &V::OnClickShow};
 }
 
@@ -160,21 +176,28 @@ Callback<> BuildHistoryPanel(Object* area) {
     using V = GSHistoryView;
     using H = UserHistoryData;
     const auto [view, page] = AddPanel<V>(area, "HistoryPanel", "Ad history");
-    const auto count = [view = view](V::Counter add) { return Callback<>(view, [view, add] { view->OnClickCount(add); }); };
+    const auto count = [view = view](V::Counter add) {
+        return Callback<>(view, [view, add] { view->OnClickCount(add); });
+    };
 
     Buttons(page, {{"Load", {view, &V::OnClickLoad}}, {"Save", {view, &V::OnClickSave}}});
     view->_createdField = FieldRow(page, "Created");
     view->_bannerField = FieldRow(page, "Banner");
     Buttons(page, {{"Click", count(&H::AddBannerClickCount)}});
     view->_interstitialField = FieldRow(page, "Interstitial");
-    Buttons(page, {{"Start", count(&H::AddInterstitialStartCount)}, {"Complete", count(&H::AddInterstitialCompleteCount)},
-                   {"Skip", count(&H::AddInterstitialSkipCount)}, {"Click", count(&H::AddInterstitialClickCount)}});
+    Buttons(page, {{"Start", count(&H::AddInterstitialStartCount)},
+                   {"Complete", count(&H::AddInterstitialCompleteCount)},
+                   {"Skip", count(&H::AddInterstitialSkipCount)},
+                   {"Click", count(&H::AddInterstitialClickCount)}});
     view->_rewardedField = FieldRow(page, "Rewarded");
-    Buttons(page, {{"Start", count(&H::AddRewardedAdStartCount)}, {"Complete", count(&H::AddRewardedAdCompleteCount)},
+    Buttons(page, {{"Start", count(&H::AddRewardedAdStartCount)},
+                   {"Complete", count(&H::AddRewardedAdCompleteCount)},
                    {"Reward", count(&H::AddRewardedAdRewardedCount)}});
     view->_multipleField = FieldRow(page, "Multiple");
-    Buttons(page, {{"Start", count(&H::AddMultipleAdStartCount)}, {"Complete", count(&H::AddMultipleAdCompleteCount)},
-                   {"Reward", count(&H::AddMultipleRewardedCount)}, {"Skip", count(&H::AddMultipleAdSkipCount)}});
+    Buttons(page, {{"Start", count(&H::AddMultipleAdStartCount)},
+                   {"Complete", count(&H::AddMultipleAdCompleteCount)},
+                   {"Reward", count(&H::AddMultipleRewardedCount)},
+                   {"Skip", count(&H::AddMultipleAdSkipCount)}});
     for (InputField* json : {view->_interstitialField.Get(), view->_rewardedField.Get(), view->_multipleField.Get()}) {
         json->label->SetFontSize(22);
         json->label->SetFit(Text::Fit::Wrap);
@@ -188,8 +211,11 @@ Callback<> BuildSharePanel(Object* area) {
     view->_img = Picture(page, Sized(600, 300), "ui/logo");
     view->_subject = Label(page, Sized(WIDTH, 56), "Come and play Drav", 36);
     view->_text = Label(page, Sized(WIDTH, 70), "Whirl through the dungeon with me!", 26, PALE);
-    Buttons(page, {{"Text", {view, &V::OnClickSendText}}, {"With image", {view, &V::OnClickSendTextWithImage}}, {"Screenshot", {view, &V::OnClickScreenShot}}});
-    Paragraph(page, Sized(WIDTH, 100), "A picture is written to \"cache/SharedImage.png\" in the data folder.", 24, PALE);
+    Buttons(page, {{"Text", {view, &V::OnClickSendText}},
+                   {"With image", {view, &V::OnClickSendTextWithImage}},
+                   {"Screenshot", {view, &V::OnClickScreenShot}}});
+    Paragraph(page, Sized(WIDTH, 100), "A picture is written to \"cache/SharedImage.png\" in the data folder.", 24,
+              PALE);
     return {view, &V::OnClickShow};
 }
 
@@ -204,7 +230,8 @@ Callback<> BuildCrossPromoPanel(Object* area) {
     auto& promo = banner->Add<CrossPromo>();
     view->_crossPromo = &promo;
     promo._player = &banner->Add<VideoPlayer>();
-    promo._renderFrame = &Hidden(BareButton(banner, "Promo", Fill(10), {&promo, &CrossPromo::OnClickPromoBanner}))->Self();
+    promo._renderFrame =
+        &Hidden(BareButton(banner, "Promo", Fill(10), {&promo, &CrossPromo::OnClickPromoBanner}))->Self();
     Card(promo._renderFrame, Fill());
     promo._renderBgRT = &Solid(promo._renderFrame, At(0, 28, 620, 330), BLACK)->GetRect();
     promo._renderTarget = Solid(promo._renderBgRT, Sized(330, 330), BLACK);
@@ -222,7 +249,9 @@ Callback<> BuildPostSample(Object* area) {
     login._txtUid = Label(page, Sized(WIDTH, 80), "", 32);
     login._goLoading = &Label(page, Sized(WIDTH, 80), "Signing in as a guest...", 28, PALE)->Self();
     login._goLoadingFaill = &Hidden(Label(page, Sized(WIDTH, 80), "Signing in failed.", 28, CRIMSON))->Self();
-    login._goPostBtn = &Hidden(TextButton(page, "Open", Sized(360, 100), Tone::Yellow, "Open the post box", {box, [box] { box->SetActive(true); }}))->Self();
+    login._goPostBtn = &Hidden(TextButton(page, "Open", Sized(360, 100), Tone::Yellow, "Open the post box",
+                                          {box, [box] { box->SetActive(true); }}))
+                            ->Self();
     return {sample, [sample] { sample->SetActive(true); }};
 }
 

@@ -31,10 +31,13 @@ void BuildFamilyPolicyPopup(Object& root) {
     age->digitsOnly = true;
     age->maxLength = 3;
     age->onValueChanged.Add(&popup, &FamilyPolicyPopup::OnValueChangedAge);
-    popup._btnAccept = TextButton(ask, "Accept", At(0, -55, 320, 100), Tone::Green, "Accept", {&popup, &FamilyPolicyPopup::OnClickAccept});
+    popup._btnAccept = TextButton(ask, "Accept", At(0, -55, 320, 100), Tone::Green, "Accept",
+                                  {&popup, &FamilyPolicyPopup::OnClickAccept});
     popup._btnAccept->SetInteractable(false);
-    TextButton(ask, "Privacy", At(-140, -195, 264, 80), Tone::Blue, "Privacy policy", {&popup, &FamilyPolicyPopup::OnClickPrivercyPolicy});
-    TextButton(ask, "Terms", At(140, -195, 264, 80), Tone::Blue, "Terms of use", {&popup, &FamilyPolicyPopup::OnClickTermOfUse});
+    TextButton(ask, "Privacy", At(-140, -195, 264, 80), Tone::Blue, "Privacy policy",
+               {&popup, &FamilyPolicyPopup::OnClickPrivercyPolicy});
+    TextButton(ask, "Terms", At(140, -195, 264, 80), Tone::Blue, "Terms of use",
+               {&popup, &FamilyPolicyPopup::OnClickTermOfUse});
 
     Object* deny = popup._denyPanel = Hidden(Box(dialog.window, "Deny"));
     Picture(deny, At(0, 135, 120, 120), "icons/lock");

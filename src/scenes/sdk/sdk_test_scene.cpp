@@ -23,14 +23,16 @@ void BuildLog(Object* root) {
     log._cotentRect->Self().Get<Layout>()->fitsContent = false;
     log._txtLog = Label(log._cotentRect, Sized(660, 0), "", 22, LIME, Anchor::TOP_LEFT);
     log._txtLog->SetFit(Text::Fit::GrowHeight);
-    IconButton(well, "Clear", At(Anchor::TOP_RIGHT, -46, -46, 80, 80), Tone::Grey, "icons/trash", {&log, &GSLogView::Clear});
+    IconButton(well, "Clear", At(Anchor::TOP_RIGHT, -46, -46, 80, 80), Tone::Grey, "icons/trash",
+               {&log, &GSLogView::Clear});
 }
 
 void BuildSignIn(Object* page) {
     Object& object = Object::Create("GSLogInOut");
     auto& view = object.Add<GSLogInOut>();
     view._ageChecker = &object.Add<FamilyPolicyChecker>();
-    Buttons(page, {{"Login", {&view, &GSLogInOut::OnClickLogin}}, {"Logout", {&view, &GSLogInOut::OnClickLogOut}},
+    Buttons(page, {{"Login", {&view, &GSLogInOut::OnClickLogin}},
+                   {"Logout", {&view, &GSLogInOut::OnClickLogOut}},
                    {"Force guest", {&view, &GSLogInOut::OnClickForceGuestLogin}}});
 }
 
@@ -57,8 +59,12 @@ void BuildSdkTestScene() {
     BuildSignIn(page);
     BuildUser(page);
     Label(page, Sized(680, 56), "Services", 24, GOLD, Anchor::BOTTOM_LEFT);
-    Buttons(page, {{"Ads", BuildAdPanel(area)}, {"App events", BuildAppEventPanel(area)}, {"Ad history", BuildHistoryPanel(area)}});
-    Buttons(page, {{"Share", BuildSharePanel(area)}, {"Cross-promo", BuildCrossPromoPanel(area)}, {"Post box", BuildPostSample(area)}});
+    Buttons(page, {{"Ads", BuildAdPanel(area)},
+                   {"App events", BuildAppEventPanel(area)},
+                   {"Ad history", BuildHistoryPanel(area)}});
+    Buttons(page, {{"Share", BuildSharePanel(area)},
+                   {"Cross-promo", BuildCrossPromoPanel(area)},
+                   {"Post box", BuildPostSample(area)}});
 }
 
 }  // namespace drav

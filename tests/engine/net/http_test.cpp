@@ -17,7 +17,8 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_TRUE(bind(_socket, generic, size) == 0 && listen(_socket, 8) == 0 && getsockname(_socket, generic, &size) == 0);
+        EXPECT_TRUE(bind(_socket, generic, size) == 0 && listen(_socket, 8) == 0 &&
+                    getsockname(_socket, generic, &size) == 0);
         url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
         _thread = std::thread([this, replies] {
             for (const std::string& reply : replies) {
@@ -46,8 +47,9 @@ private:
 using HttpTest = EngineTest;
 
 TEST_F(HttpTest, RepliesKeepTheirOrderAndACutOneIsNone) {
-    const RawServer server({"HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\nno", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n{}",
-                            "", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}"});
+    const RawServer server({"HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\nno",
+                            "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n{}", "",
+                            "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}"});
     std::vector<HttpResponse> responses;
     const auto keep = [&](const HttpResponse& response) { responses.push_back(response); };
     for (int i = 0; i < 4; ++i) Http::Send({.url = server.url}, nullptr, keep);
@@ -58,7 +60,8 @@ TEST_F(HttpTest, RepliesKeepTheirOrderAndACutOneIsNone) {
     Step();
     using testing::FieldsAre;
     const auto none = FieldsAre(0, "", testing::Not(""));
-    EXPECT_THAT(responses, testing::ElementsAre(FieldsAre(404, "no", "Not Found"), none, none, FieldsAre(200, "{}", "OK"), none));
+    EXPECT_THAT(responses,
+                testing::ElementsAre(FieldsAre(404, "no", "Not Found"), none, none, FieldsAre(200, "{}", "OK"), none));
 }
 
 }  // namespace
