@@ -3,9 +3,9 @@
 #include "engine/core/scenes.h"
 #include "scenes/lobby/lobby_scene.h"
 #include "scenes/run/main_scene.h"
-#include "scenes/title_scene.h"
 #include "scenes/sdk/sdk_templates.h"
 #include "scenes/sdk/sdk_test_scene.h"
+#include "scenes/title_scene.h"
 
 namespace drav {
 

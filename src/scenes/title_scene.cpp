@@ -47,10 +47,10 @@ void BuildTitleScreen() {
     Object& logo = Picture(root, At(Anchor::TOP, 0, -180, 620, 310), "ui/logo")->Self();
     Tweens::Scale(logo, Vec3(1.04f), 1.6f).SetEase(Ease::InOutSine).SetLoops(Tween::FOREVER, LoopType::Yoyo);
 
-    title._txtTitle = Hidden(Named("Prompt", Label(root, At(Anchor::BOTTOM, 0, 200, 660, 60), "", 38)));
+    title._txtTitle = Hidden(Named("Prompt", Label(root, At(Anchor::BOTTOM, 0, 140, 660, 60), "", 38)));
     Tweens::Fade(*title._txtTitle, 0.7f, 0.8f).SetEase(Ease::InOutSine).SetLoops(Tween::FOREVER, LoopType::Yoyo);
-    title._loadingBar = Bar(root, At(Anchor::BOTTOM, 0, 125, 500, 30), GOLD);
-    Label(root, At(Anchor::BOTTOM, 0, 50, 400, 32), "Ver " + Device::AppVersion(), 22, PALE);
+    title._loadingBar = Bar(root, At(Anchor::BOTTOM, 0, 84, 500, 30), GOLD);
+    Label(root, At(Anchor::BOTTOM, 0, 38, 400, 32), "Ver " + Device::AppVersion(), 22, PALE);
     Blocker(root, "Start")->Add<Button>().onClick.Add(&title, &FirstScene::OnClickStart);
 
     auto& login = root->Add<UILogin>();

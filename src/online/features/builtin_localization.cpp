@@ -39,7 +39,7 @@ std::string BuiltinLocalization::GetValue(const std::string& key) const {
     }
 }
 
-void TextLocalizer::OnStart() {
+void TextLocalizer::OnAwake() {
     Text* target = Self().Get<Text>();
     if (target && !_key.empty()) target->SetText(BuiltinLocalization::Instance()->GetValue(_key));
 }

@@ -23,13 +23,13 @@ private:
     std::map<std::string, LocalizedObject> _localizedTable;
 };
 
-/// Fills the text of its object from the SDK's own texts when it starts.
+/// Fills the text of its object from the SDK's own texts when it wakes, so that the key never shows.
 class TextLocalizer : public Component {
 public:
     std::string _key;
 
 private:
-    void OnStart() override;
+    void OnAwake() override;
 };
 
 }  // namespace drav::Velmora

@@ -75,7 +75,7 @@ void BuildSpinWheel(Object& root) {
         spoke->SetLocalRotation(AngleAxis(-360.0f * (slice + 0.5f) / spin._itemCnt, FORWARD));
         Label(spoke, At(0, 145, 80, 60), std::to_string(slice + 1), 44);
     }
-    Picture(dialog.window, At(0, 272, 64, 64), "icons/pointer")->Self().SetLocalRotation(AngleAxis(180, FORWARD));
+    Picture(dialog.window, At(0, 272, 64, 64), "icons/pointer")->Self().SetLocalRotation(AngleAxis(-90, FORWARD));
     spin._btnStart = TextButton(dialog.window, "Spin", At(Anchor::BOTTOM, 0, 100, 320, 100), Tone::Yellow, "Spin");
     spin._btnClose = CloseButton(dialog.window, {});
     UseBuiltinTexts(root);
