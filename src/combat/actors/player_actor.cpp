@@ -305,6 +305,8 @@ void PlayerActor::DieMotion() {
 
 void PlayerActor::Revival() {
     _hp = _hpMax;
+    // A death before the next update must play its clip afresh: only that clip reports it.
+    SetAnim("Idle");
     ShowShadow(true);
     _attackEffect->Self().SetActive(true);
     StartWhirlSound();

@@ -26,6 +26,7 @@ constexpr float BANNER_SECONDS = 2;
 /// A buff cell stays this long and fades this long; half as long when many are waiting.
 constexpr float CELL_SECONDS = 1;
 constexpr std::size_t MANY_CELLS = 10;
+constexpr float CELL_SPACING = 82;
 
 }  // namespace
 
@@ -96,7 +97,8 @@ StateUiCell* InGameUI::SetStateCell(StateEffectType type) {
 }
 
 BuffSlotCell* InGameUI::CreateCell() {
-    const VfxEffect* pooled = EffectPool::PlayOn(*_trCellParent, _buffUiCell.Name());
+    const Vec3 belowTheOthers{0, -CELL_SPACING * static_cast<float>(_cell.size()), 0};
+    const VfxEffect* pooled = EffectPool::PlayOn(*_trCellParent, _buffUiCell.Name(), belowTheOthers);
     return pooled ? _cell.emplace_back(pooled->Self().Get<BuffSlotCell>()).Get() : nullptr;
 }
 

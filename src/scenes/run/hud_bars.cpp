@@ -82,11 +82,11 @@ void BuildNotices(Object& canvas, InGameUI& ui) {
     Image* band = Named("BossBanner", Hidden(Solid(canvas, At(0, 240, 720, 130), Color::Hex(0x4a0a14, 0.86f))));
     for (const Vec2 edge : {Anchor::TOP, Anchor::BOTTOM}) Solid(band, At(edge, 0, 0, 720, 6), CRIMSON);
     for (const float x : {-270.0f, 270.0f}) Picture(band, At(x, 0, 96, 96), "icons/skull");
-    Named("Words", Label(band, Sized(420, 110), Loc("Run_Boss"), 64, GOLD));
+    Named("Words", Label(band, Sized(420, 110), Loc("Run_Boss"), 56, GOLD));
     ui._bossNotification = Animated(band, "boss_banner");
 
     // The notices take turns, so they share one place.
-    const Place notice = At(0, -230, 620, 84);
+    const Place notice = At(0, -262, 620, 84);
     Image* fever = Named("FeverNotice", Hidden(Picture(canvas, notice, "ui/pill", INK.WithAlpha(0.8f))));
     Picture(fever, At(Anchor::LEFT, 52, 4, 72, 72), "icons/fever");
     Label(fever, Fill(96, 0, 28, 0), Loc("Run_FeverReady"), 30, GOLD);
@@ -97,7 +97,7 @@ void BuildNotices(Object& canvas, InGameUI& ui) {
     ui._skillExplanat = Animated(ability, "banner");
 
     ui._buffUiCell = BuffCell();
-    ui._trCellParent = Box(canvas, "BuffCells", At(0, -130, 0, 0));
+    ui._trCellParent = Box(canvas, "BuffCells", At(0, -96, 0, 0));
 }
 
 void BuildNavigation(Object& canvas, InGameUI& ui, Camera& camera) {

@@ -53,7 +53,7 @@ Object* AddFinger(Parent parent, Vec2 anchor, Vec2 position) {
 
 /// A speech box that lets presses through; returns its text, whose parent is the box.
 Text* AddSpeech(Parent parent, const char* name, std::string_view icon, const Caption& words) {
-    Image* box = Named(name, Picture(parent, At(0, 220, 664, 176), "ui/panel"));
+    Image* box = Named(name, Picture(parent, At(0, 340, 664, 176), "ui/panel"));
     Picture(Well(box, At(Anchor::LEFT, 88, 2, 124, 124)), Fill(12), icon);
     Animated(box, "banner");
     return Paragraph(box, Fill(168, 18, 26, 20), words, 30, WHITE, Anchor::LEFT);

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "foundation/sound_manager.h"
 #include "player/drav_data.h"
 #include "run/hud/in_game_ui.h"
 #include "run/hud/select_cell.h"
@@ -17,6 +18,7 @@ using namespace Kit;
 constexpr int ABILITY_CARDS = 3;
 constexpr float LIST_WIDTH = 604;
 constexpr Vec2 CELL{138, 160};
+constexpr Vec2 ABILITY_CELL{138, 136};
 
 /// A framed icon over a name.
 struct Tile {
@@ -24,18 +26,18 @@ struct Tile {
     Image* icon;
     Text* name;
 
-    Tile(Object& cell, std::string_view sprite, const Caption& caption) {
-        Put(cell, Sized(CELL.x, CELL.y));
+    Tile(Object& cell, std::string_view sprite, const Caption& caption, Vec2 size = CELL) {
+        Put(cell, Sized(size.x, size.y));
         frame = Card(cell, At(Anchor::TOP, 0, -52, 104, 104));
         icon = Picture(frame, Fill(12, 9, 12, 15), sprite);
-        name = Paragraph(cell, At(Anchor::BOTTOM, 0, 27, CELL.x + 6, 56), caption, 22, PALE, Anchor::TOP);
+        name = Paragraph(cell, Fill(-3, 105, -3, -1), caption, 22, PALE, Anchor::TOP);
     }
 
     Text* AddCorner() const { return Label(frame, At(Anchor::BOTTOM, 0, 20, 88, 30), "", 24, WHITE, Anchor::RIGHT); }
 };
 
 void BuildSkillCell(Object& root) {
-    const Tile tile(root, "", "");
+    const Tile tile(root, "", "", ABILITY_CELL);
     auto& cell = root.Add<SelectCell>();
     cell._icon = tile.icon;
     cell._txtExplanate = tile.name;
@@ -63,16 +65,17 @@ struct List {
     Object* emptyNote;
 };
 
-/// A heading, and under it a scrolling grid that begins `top` below the window's upper edge.
-List AddList(Object& window, float top, float height, const char* headingKey, const char* emptyKey) {
+/// A heading, and under it a scrolling grid that begins `top` below the window's upper edge. Choose a height that
+/// cuts through a row, so that a long list is seen to go on.
+List AddList(Object& window, float top, float height, Vec2 cell, const char* headingKey, const char* emptyKey) {
     Label(window, At(Anchor::TOP, 0, 24 - top, LIST_WIDTH - 16, 40), Loc(headingKey), 28, GOLD, Anchor::LEFT);
     Image* well = Well(window, At(Anchor::TOP, 0, -top - height / 2, LIST_WIDTH, height));
-    return {&ScrollGrid(well, Fill(4), CELL, 8)->content->Self(),
+    return {&ScrollGrid(well, Fill(4), cell, 8)->content->Self(),
             &Label(well, Fill(20), Loc(emptyKey), 26, PALE)->Self()};
 }
 
 void AddLoot(LootPopup& popup, Object& window, float top, float height) {
-    const List list = AddList(window, top, height, "Run_Loot", "Run_NoLoot");
+    const List list = AddList(window, top, height, CELL, "Run_Loot", "Run_NoLoot");
     popup._itemParent = list.cells;
     popup._noLoot = list.emptyNote;
     popup._stoneCellPrefab = Template("LootStone", BuildStoneCell);
@@ -88,13 +91,13 @@ Place FootButton(float x) {
 }
 
 UIPause* BuildPause(Object& canvas, InGameUI& ui) {
-    const Dialog dialog = Popup(canvas, "PausePopup", {660, 1000}, Loc("Run_Paused"));
+    const Dialog dialog = Popup(canvas, "PausePopup", {660, 1100}, Loc("Run_Paused"));
     auto& pause = dialog.root->Add<UIPause>();
-    const List skills = AddList(*dialog.window, 104, 304, "Run_Abilities", "Run_NoAbilities");
+    const List skills = AddList(*dialog.window, 100, 336, ABILITY_CELL, "Run_Abilities", "Run_NoAbilities");
     pause._skillParent = skills.cells;
     pause._noSkills = skills.emptyNote;
     pause._skillCellPrefab = Template("LearnedAbility", BuildSkillCell);
-    AddLoot(pause, *dialog.window, 470, 304);
+    AddLoot(pause, *dialog.window, 494, 388);
 
     Label(dialog.window, At(Anchor::BOTTOM, 0, 180, LIST_WIDTH, 36), Loc("Run_LeaveNote"), 24, PALE);
     TextButton(dialog.window, "Lobby", FootButton(-154), Tone::Red, Loc("Run_Leave"), {&ui, &InGameUI::OnOnClickLobby});
@@ -147,6 +150,8 @@ UIResult* BuildResult(Object& canvas, InGameUI& ui) {
     win->SetSiblingIndex(0);
     Named("Skull", Hidden(Picture(dialog.root, At(0, 390, 210, 210), "icons/skull")));
     result._anim = Animated(dialog.root, "run_result")->Get<Animator>();
+    result._anim->EventHandler.Add(&result,
+                                   [](const AnimationEvent& sound) { SoundManager::Instance()->PlaySFX(sound.text); });
 
     AddLoot(result, *dialog.window, 110, 440);
     TextButton(dialog.window, "Lobby", FootButton(-154), Tone::Blue, Loc("Run_Lobby"),

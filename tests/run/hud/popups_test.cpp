@@ -1,0 +1,192 @@
+#include "engine/services/sample_ads.h"
+#include "engine/ui/text.h"
+#include "player/game_user_data.h"
+#include "run/hud/hud_test.h"
+#include "run/select_manager.h"
+#include "tables/local_data_reader.h"
+
+namespace drav {
+namespace {
+
+using testing::ElementsAre;
+
+class PopupsTest : public HudTest {
+protected:
+    static int RevivalPrice() { return static_cast<int>(LocalDataReader::GetShopSpec(18)->Price); }
+
+    /// The names of the cells that a popup's loot list shows.
+    static std::vector<std::string> LootOf(const std::string& popup) {
+        std::vector<std::string> names;
+        for (const auto& cell : Finger::Shown(popup).Find("LootCoins")->Parent()->Children()) {
+            if (cell->IsActive()) names.push_back(cell->Name());
+        }
+        return names;
+    }
+
+    void Die() {
+        KillHero();
+        WaitFor("RevivalPopup");
+    }
+
+    void ReviveByAd() {
+        Die();
+        Finger::Tap("ReviveAd");
+        RunFor(SampleAds::REWARD_SECONDS + 1);
+        Finger::Tap("SampleAd/Close");
+        ASSERT_TRUE(RunUntil([] { return !Hero().IsDead(); }, 5));
+    }
+
+    void Lose() {
+        Die();
+        Finger::Tap("RevivalPopup/Cancel");
+        WaitFor("ResultPopup");
+    }
+};
+
+TEST_F(PopupsTest, AnAdThenJewelsReviveAndTheThirdDefeatEndsTheChapter) {
+    StartRun([](server::Account& account) { account.user.jewel = 100; });
+    const int coins = ServerAccount().user.coin;
+    Collect(ItemCategory::Equipment, 3);
+    Collect(ItemCategory::Stone, 32);
+    Collect(ItemCategory::Coin, 0, 70);
+    ReviveByAd();
+    EXPECT_TRUE(Finger::FindShown("Movement"));
+
+    Die();
+    EXPECT_FALSE(Finger::FindShown("ReviveAd"));
+    EXPECT_FALSE(Finger::FindShown("Movement"));
+    EXPECT_EQ(Finger::TextOf("RevivalPopup/Jewels"), "100");
+    ClickTwice("ReviveJewel");
+    Finger::Shown("RevivalPopup/Cancel").Get<Button>()->OnPointerClick();
+    KillHero();
+    EXPECT_EQ(Requests("chapter/continue").size(), 1u);
+    EXPECT_EQ(ServerAccount().user.jewel, 100 - RevivalPrice());
+
+    WaitFor("ResultPopup");
+    Finger::Press(Key::Escape);
+    EXPECT_TRUE(Finger::FindShown("ResultPopup/LoseTitle"));
+    EXPECT_FALSE(Finger::FindShown("PausePopup"));
+    EXPECT_THAT(LootOf("ResultPopup"), ElementsAre("LootCoins", "LootStone", "LootItem"));
+    EXPECT_EQ(Requests("chapter/end").size(), 1u);
+    EXPECT_EQ(ServerAccount().user.coin, coins + 70);
+}
+
+TEST_F(PopupsTest, TheOfferRunsOutAfterElevenRealSecondsUnlessAnAdWasTried) {
+    StartRun();
+    Die();
+    Finger::Tap("ReviveAd");
+    WaitFor("SampleAd");
+    Finger::Press(Key::Escape);
+    RunFor(15);
+    ASSERT_TRUE(Finger::FindShown("RevivalPopup"));
+    EXPECT_TRUE(Hero().IsDead());
+    Finger::Press(Key::Escape);
+    WaitFor("ResultPopup");
+
+    StartRun();
+    Die();
+    Time::SetScale(0);
+    EXPECT_EQ(Finger::TextOf("Timer"), "10");
+    RunFor(10.3f);
+    EXPECT_EQ(Finger::TextOf("Timer"), "0");
+    RunFor(0.6f);
+    EXPECT_TRUE(Finger::FindShown("ResultPopup"));
+}
+
+TEST_F(PopupsTest, TheJewelOfferNeedsJewelsAndOutlivesAFailedRequest) {
+    StartRun([](server::Account& account) { account.user.jewel = 1; });
+    ReviveByAd();
+    Die();
+    EXPECT_EQ(Finger::Shown("Price").Get<Text>()->color, RED);
+    Finger::Tap("ReviveJewel");
+    WaitFor("ResultPopup", 12);
+    EXPECT_TRUE(Requests("chapter/continue").empty());
+
+    StartRun([](server::Account& account) { account.user.jewel = 100; });
+    ReviveByAd();
+    Die();
+    FailRequests("chapter/continue");
+    Finger::Tap("ReviveJewel");
+    RunFor(12);
+    EXPECT_FALSE(TakeErrors().empty());
+    Finger::Tap("ReviveJewel");
+    EXPECT_TRUE(RunUntil([] { return !Hero().IsDead(); }, 5));
+}
+
+TEST_F(PopupsTest, ARunEndsOnceWhenTheHeroAndTheLastMonsterFallTogether) {
+    for (const bool victoryFirst : {true, false}) {
+        const std::size_t earlierEnds = Requests("chapter/end").size();
+        StartRun();
+        victoryFirst ? KillHero() : Die();
+        GameManager::Instance()->GameOver(true);
+        RunFor(15);
+        EXPECT_TRUE(Finger::FindShown("ResultPopup/WinTitle"));
+        EXPECT_FALSE(Finger::FindShown("RevivalPopup"));
+        EXPECT_EQ(Requests("chapter/end").size(), earlierEnds + 1);
+    }
+}
+
+TEST_F(PopupsTest, ReplayStartsOneNewRunAndNeedsEnergy) {
+    StartRun();
+    Lose();
+    const Ref<InGameUI> firstRun = InGameUI::Instance();
+    ClickTwice("Replay");
+    Step(3);
+    ClickTwice("Replay");
+    ASSERT_TRUE(RunUntil([&] { return !firstRun; }));
+    EXPECT_EQ(Requests("chapter/start").size(), 1u);
+
+    RunFor(1);
+    Lose();
+    GameUserData::Instance()->_energy.energy = 1;
+    Finger::Tap("Replay");
+    Finger::Tap("ResultPopup/Lobby");
+    WaitForScene("Lobby");
+    EXPECT_EQ(Requests("chapter/start").size(), 1u);
+}
+
+TEST_F(PopupsTest, AFailedChapterEndLeavesAWayOut) {
+    StartRun();
+    FailRequests("chapter/end");
+    Die();
+    Finger::Tap("RevivalPopup/Cancel");
+    RunFor(1);
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_FALSE(Finger::FindShown("ResultPopup"));
+    Finger::Tap("Pause");
+    WaitFor("PausePopup");
+    Finger::Tap("PausePopup/Lobby");
+    WaitForScene("Lobby");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PopupsTest, PauseStopsTimeAndListsWhatTheRunHasBrought) {
+    StartRun();
+    Collect(ItemCategory::Equipment, 1);
+    Finger::Press(Key::Escape);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_THAT(LootOf("PausePopup"), ElementsAre("LootItem"));
+    Finger::Press(Key::Escape);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    SelectManager::Instance()->OnViewSelect();
+    WaitFor("AbilityChoice");
+    Finger::Press(Key::Escape);
+    EXPECT_FALSE(Finger::FindShown("PausePopup"));
+    const std::string chosen = Finger::TextOf("Card2");
+    Finger::Tap("Card2");
+    for (const int stone : {31, 31, 35}) Collect(ItemCategory::Stone, stone);
+    Collect(ItemCategory::Coin, 0, 5);
+
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    WaitFor("PausePopup");
+    EXPECT_EQ(Finger::TextOf("LearnedAbility"), chosen);
+    EXPECT_THAT(LootOf("PausePopup"), ElementsAre("LootCoins", "LootStone", "LootStone", "LootItem"));
+    Finger::Tap("Resume");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Finger::FindShown("Movement"));
+}
+
+}  // namespace
+}  // namespace drav
