@@ -1,0 +1,86 @@
+#include "combat/actors/player_actor.h"
+#include "player/drav_data.h"
+#include "run/actor_manager.h"
+#include "run/game_manager.h"
+#include "run/ingame_bucket.h"
+#include "run/obstacle_manager.h"
+#include "run/room.h"
+#include "run/shrine.h"
+#include "support/bot.h"
+#include "support/game_test.h"
+#include "support/outfit.h"
+#include "tables/local_data_reader.h"
+
+namespace drav {
+namespace {
+
+std::string Whereabouts() {
+    const ActorManager& actors = *ActorManager::Instance();
+    const Vec3 hero = actors.GetPlayer()->Position();
+    return fmt::format("room {}, wave {}, {} monsters, hero at ({}, {})", GameManager::Instance()->_roomNum,
+                       actors.GetCurrentWave(), actors.GetMonsterCount(), hero.x, hero.z);
+}
+
+class WonChapter : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WonChapter, TheBotWinsWithGoodEquipmentAndTheServerStoresItsLoot) {
+    options.seed = GetParam();
+    EnterRun([](server::Account& account) { Outfit(account, 5, 20, GetParam()); });
+    const server::Account before = ServerAccount();
+    ASSERT_TRUE(Bot(GetParam()).PlayToResult()) << Whereabouts();
+    Settle();
+    ASSERT_EQ(DravData::Instance()->_lastClearChapter, 1) << Whereabouts();
+
+    const IngameBucket& loot = *IngameBucket::Instance();
+    const server::Account after = ServerAccount();
+    EXPECT_GT(loot._coins, 0);
+    EXPECT_EQ(after.user.coin, before.user.coin + loot._coins);
+    EXPECT_EQ(after.item.inventory.inventory.size(), before.item.inventory.inventory.size() + loot._equipments.size());
+    EXPECT_THAT(Requests("chapter/end"), testing::SizeIs(1));
+
+    std::vector<std::string> steps;
+    for (const server::AnalyticsEvent& event : server.Events()) {
+        if (event.name == "progress") steps.push_back(event.parameters);
+    }
+    ASSERT_THAT(steps, testing::SizeIs(11));
+    for (int step = 1; step <= 11; ++step) EXPECT_THAT(steps[step - 1], testing::HasSubstr(std::to_string(step)));
+
+    // The room after the summon shrine has loaded twice.
+    for (int room = 1; room <= LocalDataReader::GetMaxRoomNumber(1); ++room) {
+        const auto rows = LocalDataReader::GetRoomSpec(1, room);
+        const auto shrines = ObstacleManager::Instance()->GetShrines(room - 1);
+        EXPECT_EQ(std::ssize(shrines), std::ranges::count_if(rows, &RoomSpec::ShrineIdx));
+        for (const Ref<Shrine>& shrine : shrines) EXPECT_TRUE(shrine->_isShrineActive) << "room " << room;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WonChapter, testing::Values(1, 2, 3));
+
+using Chapter = GameTest;
+
+TEST_F(Chapter, AFrailHeroTakesBothRevivalsAndIsDefeated) {
+    EnterRun();
+    PlayerActor& hero = *ActorManager::Instance()->GetPlayer();
+    hero._hp = hero._hpMax = 10;
+    const int jewels = ServerAccount().user.jewel;
+    Bot bot;
+    bot.revives = true;
+    ASSERT_TRUE(bot.PlayToResult()) << Whereabouts();
+    EXPECT_EQ(DravData::Instance()->_lastClearChapter, 0);
+    EXPECT_EQ(ServerAccount().user.jewel, jewels - LocalDataReader::GetShopSpec(18)->Price);
+    EXPECT_THAT(Requests("chapter/end"), testing::SizeIs(1));
+}
+
+TEST_F(Chapter, MonstersThatCannotSpawnAreSkippedAndTheRunGoesOn) {
+    EnterRun([](server::Account& account) { Outfit(account, 5, 20); });
+    for (const Ref<SpawnGroup>& group : ActorManager::Instance()->GetRoom(0)->_spawnGroups) group->SpawnPoints.resize(1);
+    Bot bot;
+    ASSERT_TRUE(bot.PlayUntil([] { return ActorManager::Instance()->GetCurrentWave() == 2; }, 120)) << Whereabouts();
+
+    ActorManager::Instance()->GetRoom(0)->_spawnGroups.clear();
+    EXPECT_TRUE(bot.PlayUntil([] { return GameManager::Instance()->_roomNum == 2; }, 120)) << Whereabouts();
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("no spawn point")));
+}
+
+}  // namespace
+}  // namespace drav
