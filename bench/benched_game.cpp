@@ -3,6 +3,8 @@
 #include "engine/core/scenes.h"
 #include "foundation/scene_change.h"
 #include "online/client/game_server_connector.h"
+#include "player/drav_network.h"
+#include "run/game_manager.h"
 #include "scenes/all_scenes.h"
 #include "support/finger.h"
 
@@ -16,7 +18,7 @@ constexpr int MOST_FRAMES = 3600;
 
 }  // namespace
 
-BenchedGame::BenchedGame(const std::function<void(server::Account&)>& edit) {
+BenchedGame::BenchedGame(const std::function<void(server::Account&)>& edit, unsigned seed) : _seed(seed) {
     _previousSink = Log::SetSink([](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) fmt::print(stderr, "{}\n", line);
     });
@@ -44,7 +46,7 @@ BenchedGame::~BenchedGame() {
 }
 
 void BenchedGame::SignIn() {
-    EngineOptions options{.dataDir = _dataDir};
+    EngineOptions options{.dataDir = _dataDir, .seed = _seed};
     _server->Configure(options);
     _engine.emplace(options);
     _server->Attach();
@@ -62,6 +64,15 @@ void BenchedGame::RunUntil(const std::function<bool()>& done) {
         if (frame == MOST_FRAMES) throw std::runtime_error("The game is stuck.");
         Step();
     }
+}
+
+void BenchedGame::StartRun() {
+    constexpr int DAY = 24 * 60 * 60;
+    _server->AdvanceClock(DAY);
+    DravNetwork::Instance()->ReqChapterStart(1);
+    SceneChange::Instance()->LoadScene("LobbyScene", "MainScene");
+    WaitForScene("MainScene");
+    RunUntil([] { return GameManager::Instance()->GetState() == GameState::Play; });
 }
 
 void BenchedGame::WaitForScene(const std::string& scene) {

@@ -4,6 +4,19 @@
 
 namespace drav::bench {
 
+/// From the start of a process to the title's first picture. `DrawFirstFrame` is what that process does.
+void BenchStart();
+void DrawFirstFrame();
+
+/// A whole chapter played by the bot, its busiest wave drawn, and a crowd of monsters.
+void BenchRun();
+
+/// Whether memory stays flat over twenty runs.
+void BenchMemory();
+
+/// How far the bot gets with three sets of equipment, over that many seeds each.
+void BenchBalance(int seeds);
+
 /// The lobby of a player whose inventory holds 300 items.
 void BenchLobby();
 

@@ -1,11 +1,33 @@
 #include "benches.h"
 #include "engine/core/log.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cstdlib>
 
-int main() {
+int main(int argc, char** argv) {
+    using namespace drav::bench;
+
+    CLI::App app("Plays Drav without a window and prints one \"name value\" a line.", "drav-bench");
+    int seeds = 0;
+    bool memory = false, firstFrame = false;
+    app.add_option("--balance", seeds, "Instead, report how far the bot gets over that many seeds")->type_name("SEEDS");
+    app.add_flag("--memory", memory, "Instead, report the memory in use over twenty runs");
+    app.add_flag("--first-frame", firstFrame)->group("");
+    CLI11_PARSE(app, argc, argv);
+
     try {
-        drav::bench::BenchLobby();
+        if (firstFrame) {
+            DrawFirstFrame();
+        } else if (seeds > 0) {
+            BenchBalance(seeds);
+        } else if (memory) {
+            BenchMemory();
+        } else {
+            BenchStart();
+            BenchRun();
+            BenchLobby();
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         drav::Log::Error("{}", error.what());

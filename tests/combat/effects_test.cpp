@@ -56,8 +56,11 @@ TEST_F(EffectsTest, ABlessingCountsDownCanBeRenewedAndRestoresTheStat) {
 
 TEST_F(EffectsTest, PoisonTicksEachSecondAndSomeEffectsAreRefused) {
     EnemyActor& dummy = SpawnDummy({0, 0, 8});
-    Effects().AddEffect(&dummy, {.buffType = StateBuffType::DeBuff, .effectType = Type::Poisoning, .duration = 3.5f, .val1 = 7});
-    Effects().AddEffect(&dummy, {.buffType = StateBuffType::DeBuff, .effectType = Type::Stun, .duration = 9, .stateType = StateType::Super});
+    Effects().AddEffect(
+        &dummy, {.buffType = StateBuffType::DeBuff, .effectType = Type::Poisoning, .duration = 3.5f, .val1 = 7});
+    Effects().AddEffect(
+        &dummy,
+        {.buffType = StateBuffType::DeBuff, .effectType = Type::Stun, .duration = 9, .stateType = StateType::Super});
     Effects().AddEffect(&dummy, {.buffType = StateBuffType::Buff, .effectType = Type::Tornado, .duration = 9});
     EXPECT_EQ(TakeErrors().size(), 1u);
     RunFor(6);
@@ -104,7 +107,7 @@ TEST_F(EffectsTest, FireWalkBurnsOnlyWhereTheHeroHasWalked) {
     ASSERT_THAT(Active<InsideDamageBullet>(), testing::Not(testing::IsEmpty()));
     Active<InsideDamageBullet>().back()->Self().SetPosition(dummy.Position());
     RunFor(1.3f);
-    EXPECT_EQ(1000 - dummy._hp, std::floor(Hero()._attackPower * Row(Type::FireWalk).Value1 * 0.01f));
+    EXPECT_EQ(1000 - dummy._hp, std::floor(Hero()._attackPower * (Row(Type::FireWalk).Value1 * 0.01f)));
 }
 
 TEST_F(EffectsTest, CardsNeverRepeatAndSpareOnesAreHidden) {

@@ -129,7 +129,9 @@ TEST_F(HeroTest, HealsRoundHalvesToEvenAndNeverRaiseTheDead) {
 
 TEST_F(HeroTest, FeverLiftsTheWhirlAndALevelGainedMeanwhileShowsAfterwards) {
     PlayerActor& hero = Hero();
-    const auto interval = [&](int steps) { return 1 / (hero._defaultAttackHitSpeed * (1 + hero._atkSpdUp * steps / 100)); };
+    const auto interval = [&](int steps) {
+        return 1 / (hero._defaultAttackHitSpeed * (1 + hero._atkSpdUp * steps / 100));
+    };
     const int highest = LocalDataReader::GetMainBuffMaxLevel();
     InGameUI::Instance()->OnStartFeverHandler(0);
     hero.Self().Get<SelectLevelUp>()->SetSpeedUp(false);

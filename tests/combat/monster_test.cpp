@@ -27,7 +27,8 @@ protected:
     }
 
     static void KillAll() {
-        for (Actor* monster : ActorManager::Instance()->GetAllEnemy(AllianceType::Player, ArmyType::All)) Kill(*monster);
+        for (Actor* monster : ActorManager::Instance()->GetAllEnemy(AllianceType::Player, ArmyType::All))
+            Kill(*monster);
     }
 };
 

@@ -1,10 +1,10 @@
+#include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "foundation/object_pool.h"
 #include "foundation/resource_pool.h"
 #include "foundation/sequence_ex.h"
 #include "foundation/ui_popup.h"
 #include "foundation/util.h"
-#include "engine/core/scenes.h"
 #include "support/engine_test.h"
 #include "tables/ui_text_localization.h"
 
@@ -40,8 +40,9 @@ TEST_F(Foundation, SingletonsDifferInWhichCopyWinsAndHowLongItLives) {
 
 TEST_F(Foundation, APoolReusesItsCopiesGrowsAndRefusesStrangers) {
     const Template token("token", [](Object& root) { root.Add<Token>(); });
-    Template("pool", [&](Object& root) { root.Add<ObjectPool<Token>>()._prefabInfos = {{token, 1}, {token, 5}}; })
-        .Instantiate();
+    Template("pool", [&](Object& root) {
+        root.Add<ObjectPool<Token>>()._prefabInfos = {{token, 1}, {token, 5}};
+    }).Instantiate();
     EXPECT_THAT(TakeErrors(), ElementsAre("token is already in originals."));
     ObjectPool<Token>& pool = *ObjectPool<Token>::Instance();
 
@@ -66,7 +67,9 @@ TEST_F(Foundation, APoolReusesItsCopiesGrowsAndRefusesStrangers) {
 }
 
 TEST_F(Foundation, AResourcePoolSharesItsEntries) {
-    Template("pool", [](Object& root) { root.Add<TexturePool>()._prefabs = {Texture("a"), Texture("a")}; }).Instantiate();
+    Template("pool", [](Object& root) {
+        root.Add<TexturePool>()._prefabs = {Texture("a"), Texture("a")};
+    }).Instantiate();
     EXPECT_EQ(TexturePool::Instance()->RentalObject("a")->Name(), "a");
     EXPECT_EQ(TexturePool::Instance()->RentalObject("b"), nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre("a is already in originals.", "b is not existing."));
@@ -133,8 +136,8 @@ TEST_F(Foundation, TheBackKeyClosesPopupsNewestFirst) {
 
 TEST(Util, BigNumbersGetTheirUnits) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {999, "999"},         {1000, "1k"}, {1050, "1k 050"}, {1234567, "1M 234k 567"}, {2000500, "2M 500"},
-        {7000000000000, "7T"}, {1000000000000000, ""},
+        {999, "999"},        {1000, "1k"},          {1050, "1k 050"},       {1234567, "1M 234k 567"},
+        {2000500, "2M 500"}, {7000000000000, "7T"}, {1000000000000000, ""},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(Util::BingIntegerToUnitString(number), text);
 }

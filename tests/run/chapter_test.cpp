@@ -60,6 +60,7 @@ using Chapter = GameTest;
 
 TEST_F(Chapter, AFrailHeroTakesBothRevivalsAndIsDefeated) {
     EnterRun();
+    RunFor(0.1f);
     PlayerActor& hero = *ActorManager::Instance()->GetPlayer();
     hero._hp = hero._hpMax = 10;
     const int jewels = ServerAccount().user.jewel;
@@ -73,7 +74,8 @@ TEST_F(Chapter, AFrailHeroTakesBothRevivalsAndIsDefeated) {
 
 TEST_F(Chapter, MonstersThatCannotSpawnAreSkippedAndTheRunGoesOn) {
     EnterRun([](server::Account& account) { Outfit(account, 5, 20); });
-    for (const Ref<SpawnGroup>& group : ActorManager::Instance()->GetRoom(0)->_spawnGroups) group->SpawnPoints.resize(1);
+    for (const Ref<SpawnGroup>& group : ActorManager::Instance()->GetRoom(0)->_spawnGroups)
+        group->SpawnPoints.resize(1);
     Bot bot;
     ASSERT_TRUE(bot.PlayUntil([] { return ActorManager::Instance()->GetCurrentWave() == 2; }, 120)) << Whereabouts();
 

@@ -10,6 +10,7 @@ namespace drav {
 
 void ArenaTest::EnterArena(AccountEdit edit) {
     EnterRun(std::move(edit));
+    while (GameManager::Instance()->GetState() != GameState::Play) Step();
     ActorManager& actors = *ActorManager::Instance();
     actors.DieMonsterHandler.Remove(GameManager::Instance());
     Hero().SetAnimationSpeed(0);
@@ -36,7 +37,8 @@ EnemyActor& ArenaTest::Spawn(int row, Vec3 offset, int level) {
     ActorManager& actors = *ActorManager::Instance();
     const std::size_t before = actors.GetMonsters().size();
     actors.AddMonsterAsync(row, level, 0, Hero().Position() + offset);
-    if (!RunUntil([&] { return actors.GetMonsters().size() > before; }, 1)) throw std::runtime_error("No monster came.");
+    if (!RunUntil([&] { return actors.GetMonsters().size() > before; }, 1))
+        throw std::runtime_error("No monster came.");
     auto& monster = dynamic_cast<EnemyActor&>(*actors.GetMonsters().back());
     while (monster._isImmortal) Step();
     return monster;

@@ -45,9 +45,11 @@ bool Bot::PickCard() {
     std::vector<SelectCell*> cards(choice._selectCell.begin(), choice._selectCell.end());
     std::erase_if(cards, [](const SelectCell* card) { return !card->Self().IsActive(); });
     // A card is only tapped once all have slid in.
-    if (!std::ranges::all_of(cards, [](const SelectCell* card) { return Finger::CanReach(card->Self()); })) return false;
+    if (!std::ranges::all_of(cards, [](const SelectCell* card) { return Finger::CanReach(card->Self()); }))
+        return false;
     std::ranges::rotate(cards, cards.begin() + static_cast<std::ptrdiff_t>(_random() % cards.size()));
-    std::ranges::stable_partition(cards, [&](const SelectCell* card) { return (card->_explanation == "HpUp") == wantsHeal; });
+    std::ranges::stable_partition(cards,
+                                  [&](const SelectCell* card) { return (card->_explanation == "HpUp") == wantsHeal; });
     return TapIfReachable(&cards.front()->Self());
 }
 
