@@ -9,6 +9,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -17,10 +19,23 @@ namespace drav {
 namespace {
 
 constexpr std::size_t VOICES = 48;
+/// Makes up for what a mono clip loses when it is spread over two speakers.
+constexpr float MASTER_GAIN = 1.7f;
 /// Copies of a clip that start closer together than this would only add up to one loud one.
 constexpr double SHORTEST_REPEAT = 0.03;
 /// Even a sound stopped at once takes this long, since a cut wave clicks.
 constexpr float SHORTEST_FADE = 0.03f;
+
+/// The drivers write a dozen lines to standard error for each device that they try in vain.
+ALCdevice* OpenDeviceQuietly() {
+    const int standardError = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    if (standardError >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    close(nowhere);
+    return device;
+}
 
 }  // namespace
 
@@ -62,6 +77,7 @@ struct Mixer::Device {
 
     Device(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
         alcMakeContextCurrent(context);
+        alListenerf(AL_GAIN, MASTER_GAIN);
         for (Voice& voice : voices) alGenSources(1, &voice.source);
     }
 
@@ -103,7 +119,7 @@ Mixer::Mixer() {
 Mixer::~Mixer() = default;
 
 void Mixer::Open() {
-    _device = Device::Open(alcOpenDevice(nullptr), nullptr);
+    _device = Device::Open(OpenDeviceQuietly(), nullptr);
     if (!_device) Log::Warning("No sound device could be opened; the game runs silent.");
 }
 
