@@ -24,6 +24,8 @@ namespace drav {
 namespace {
 
 constexpr float CAMERA_PITCH = 55, CAMERA_DISTANCE = 56;
+/// It looks this far past the hero, since the display covers the top of the picture and the way leads there.
+constexpr float CAMERA_LEAD = 1.8f;
 /// The camera stops this far from a room's middle, where the side wall has come into view.
 constexpr float CAMERA_SIDE_LIMIT = 5;
 
@@ -37,7 +39,7 @@ Camera& BuildCamera(Object& hero) {
     object.SetLocalRotation(Euler({CAMERA_PITCH, 0, 0}));
     auto& rig = object.Add<CameraRig>();
     rig.follow = &hero;
-    rig.offset = -object.Forward() * CAMERA_DISTANCE;
+    rig.offset = FORWARD * CAMERA_LEAD - object.Forward() * CAMERA_DISTANCE;
     rig.sideLimit = CAMERA_SIDE_LIMIT;
     object.SetLocalPosition(hero.Position() + rig.offset);
     return object.Add<Camera>();

@@ -12,8 +12,8 @@ constexpr Color OUTLINE_COLOR = Color::Hex(0x1d1830);
 /// Glyphs are rasterised at multiples of this many pixels, with one pixel of outline for half as many.
 constexpr int SIZE_STEP = 20;
 constexpr float FADE_HOLD = 4;
-/// From the middle of a digit down to the baseline, in ems.
-constexpr float HALF_HEIGHT = 0.36f;
+/// From the object up to the baseline, in ems.
+constexpr float LIFT = 0.4f;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void WorldText::Draw(WorldRenderer& renderer) {
     const float alpha = Clamp01(color.a * FADE_HOLD);
     for (const int outline : {2 * pixels / SIZE_STEP, 0}) {
         const Color shade = outline > 0 ? OUTLINE_COLOR.WithAlpha(alpha * alpha * alpha) : color.WithAlpha(alpha);
-        Vec2 pen(-width / 2, -HALF_HEIGHT);
+        Vec2 pen(-width / 2, LIFT);
         for (std::string_view rest = text; !rest.empty();) {
             const char32_t character = TakeCharacter(rest);
             const auto& [uv, box] = renderer.GetAtlas().Find(character, pixels, outline);

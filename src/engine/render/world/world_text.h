@@ -5,7 +5,7 @@
 
 namespace drav {
 
-/// One outlined line of text, centred on its object in the object's XY plane and drawn over the whole world.
+/// One outlined line of text, centred just above its object in the object's XY plane, over the whole world.
 class WorldText : public Drawable {
 public:
     std::string text;
