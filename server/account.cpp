@@ -55,7 +55,8 @@ Account Account::Create(int uid, const ReadSeverData& tables, int now) {
     account.item.uid = uid;
     account.item.inventory_max = FIRST_INVENTORY_SIZE;
     const ItemList& weapon = Found(FindRow(tables.ItemList, &ItemList::Type, EquipPos::WEAPON), "no weapon exists");
-    account.item.equip.equip = {std::make_shared<InventoryItemData>(EquipPos::WEAPON, weapon.Index, 1)};
+    const InventoryItemData worn{.pos = EquipPos::WEAPON, .index = weapon.Index, .grade = 1};
+    account.item.equip.equip = {std::make_shared<InventoryItemData>(worn)};
     return account;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/serial/number_text.h"
 #include "engine/ui/text.h"
+#include "sdk/ads/ad_info.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk_test_scene/gs_log_view.h"
 
@@ -42,6 +43,8 @@ void GSADView::OnStart() {
         for (const char* key : {"TestAd01", "TestAd02"}) Ads().AddMultipleAd(key, CYCLE_LENGTH);
     };
     Ads().Init(MediationType::MoPub, {this, addCycles});
+    // The service starts AdMob alone, and the switch to MoPub would then lead to no ad at all.
+    ADInfoMopub::Instance().Init({});
 }
 
 void GSADView::OnUpdate() {

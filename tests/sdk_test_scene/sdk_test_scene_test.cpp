@@ -116,6 +116,12 @@ TEST_F(SdkSceneTest, TheAdAndEventPanelsReachTheirServices) {
     RunFor(0.5f);
     EXPECT_THAT(Finger::TextOf("Log"), HasSubstr(" itemKey:TestAd01 result:Reserve showCount:1"));
 
+    for (const char* button : {"MoPub", "AdPanel/Interstitial"}) Tap(button);
+    RunFor(6);
+    Tap("SampleAd/Close");
+    RunFor(0.5f);
+    EXPECT_THAT(Finger::TextOf("Log"), HasSubstr("====Interstital====\nresult:Reserve"));
+
     for (const char* button : {"AdPanel/Back", "Main/App events", "Game started"}) Tap(button);
     std::string sent;
     for (const auto& file : std::filesystem::directory_iterator(DataPath("events"))) sent += *ReadFile(file);
