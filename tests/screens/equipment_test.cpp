@@ -2,6 +2,7 @@
 #include "run/player_equip.h"
 #include "screens/equipment/ui_equip_manager.h"
 #include "screens/lobby_test.h"
+#include "tables/local_data_reader.h"
 
 namespace drav {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(EquipmentTest, AllSixPositionsAreWornKeptAcrossARestartAndTakenOff) {
     ItemRecords items;
     for (const auto& [slot, item] : outfit) items.push_back(MakeItem(item));
     Open(items);
-    EXPECT_EQ(TextOf("Ability"), "ATK 30 / HP 600");
+    EXPECT_EQ(TextOf("Ability"), fmt::format("ATK 30 / HP {}", LocalDataReader::GetHeroSpec(1)->HP));
     EXPECT_EQ(Hero()._weaponSlot.at(1)->Children().size(), 1u);
 
     for (const auto& [slot, item] : outfit) UseItem(CellOf(item), "Equip");
