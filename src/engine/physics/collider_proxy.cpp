@@ -7,6 +7,8 @@ namespace {
 
 /// Bullet cannot work with a shape that has no thickness.
 constexpr float SMALLEST_SIZE = 0.01f;
+/// Hulls that overlap by less are left as they are, so a crowd at rest gives the solver nothing to do.
+constexpr float RESTING_OVERLAP = 0.04f;
 
 Vec3 WorldSize(const Shape& shape, Vec3 scale) {
     const Vec3 size = shape.size * scale;
@@ -24,6 +26,7 @@ Vec3 WorldSize(const Shape& shape, Vec3 scale) {
 ColliderProxy::ColliderProxy(Collider& collider) : collider(collider), object(0, nullptr, nullptr) {
     object.setUserPointer(this);
     object.setFriction(0);
+    object.setContactProcessingThreshold(-RESTING_OVERLAP);
     object.setLinearFactor({1, 0, 1});
     object.setAngularFactor(0);
 }

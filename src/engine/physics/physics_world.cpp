@@ -2,6 +2,8 @@
 
 #include "engine/core/engine.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 namespace drav {
 namespace {
 
@@ -54,6 +56,7 @@ PhysicsWorld::PhysicsWorld() : _configuration(PoolSizes()) {
     _meets.fill(ALL_LAYERS);
     _hullWorld.setGravity({0, 0, 0});
     _hullWorld.getSolverInfo().m_numIterations = SOLVER_ITERATIONS;
+    _hullWorld.getSimulationIslandManager()->setSplitIslands(false);
     _hullWorld.getDispatchInfo().m_useContinuous = false;
     _hullWorld.getPairCache()->setOverlapFilterCallback(this);
     _sceneryTree.m_deferedcollide = true;
@@ -173,14 +176,16 @@ void PhysicsWorld::EndStep(Rigidbody& body) {
 
 void PhysicsWorld::FindHullContacts() {
     for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
-        for (int point = 0; point < manifold.getNumContacts(); ++point) {
-            const btManifoldPoint& contact = manifold.getContactPoint(point);
-            if (contact.getDistance() > TOUCHING) continue;
-            _contacts.Add(ColliderProxy::Of(*manifold.getBody0()), ColliderProxy::Of(*manifold.getBody1()),
-                          FromBullet(contact.m_normalWorldOnB));
-            break;
-        }
+        btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        ColliderProxy &a = ColliderProxy::Of(*manifold.getBody0()), &b = ColliderProxy::Of(*manifold.getBody1());
+        const btManifoldPoint& contact = manifold.getContactPoint(0);
+        const Vec3 normal = FromBullet(contact.m_normalWorldOnB);
+        if (a.body->mass <= b.body->mass) a.body->_blockedFrom.push_back(normal);
+        if (b.body->mass <= a.body->mass) b.body->_blockedFrom.push_back(-normal);
+        if (contact.getDistance() <= TOUCHING) _contacts.Add(a, b, normal);
+        // Round bodies touch in one point. Points kept from earlier steps would only be more to solve.
+        manifold.clearManifold();
     }
 }
 

@@ -24,6 +24,7 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() {
     velocity = _impulse = _walk = ZERO;
+    _blockedFrom.clear();
     PhysicsWorld::Instance().Remove(*this);
 }
 
@@ -31,7 +32,15 @@ Vec3 Rigidbody::TakeStepVelocity() {
     velocity += std::exchange(_impulse, ZERO) / mass;
     velocity *= Clamp01(1 - drag * Time::PHYSICS_STEP);
     if (Length(velocity) < 1e-3f) velocity = ZERO;
-    return velocity + std::exchange(_walk, ZERO);
+    return velocity + TakeWalk();
+}
+
+Vec3 Rigidbody::TakeWalk() {
+    Vec3 walk = std::exchange(_walk, ZERO);
+    for (const Vec3 away : _blockedFrom) walk -= away * std::min(Dot(walk, away), 0.0f);
+    const bool hemmedIn = std::ranges::any_of(_blockedFrom, [walk](Vec3 away) { return Dot(walk, away) < -1e-3f; });
+    _blockedFrom.clear();
+    return hemmedIn ? ZERO : walk;
 }
 
 void Rigidbody::Show(Vec3 position) {

@@ -24,7 +24,8 @@ public:
 
     /// Acts in the next physics step, even if a step callback sets the velocity before it.
     void AddImpulse(Vec3 impulse) { _impulse += impulse; }
-    /// Moves at this velocity, on top of its own, for the next physics step only.
+    /// Moves at this velocity, on top of its own, for the next physics step only. Walking shoves only
+    /// lighter bodies and edges round the others, so a crowd queues up instead of squeezing together.
     void Walk(Vec3 walkingVelocity) { _walk = walkingVelocity; }
     /// Puts the object there, whatever lies between.
     void Teleport(Vec3 position);
@@ -38,10 +39,13 @@ private:
 
     /// The velocity for this step, with the queued impulse and the drag worked in.
     Vec3 TakeStepVelocity();
+    Vec3 TakeWalk();
     void Show(Vec3 position);
 
     Vec3 _impulse = ZERO;
     Vec3 _walk = ZERO;
+    /// Away from each body, no lighter than this, that it touched in the last step.
+    std::vector<Vec3> _blockedFrom;
     /// After the last two steps.
     Vec3 _previous = ZERO;
     Vec3 _current = ZERO;

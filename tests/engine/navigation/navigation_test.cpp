@@ -74,6 +74,26 @@ TEST_F(NavigationTest, AnAgentTooWideForTheGapGetsAsNearAsItCanUntilTheWallGoes)
     EXPECT_THAT(agent.Position(), IsNear(goal->Position(), 0.1f));
 }
 
+TEST_F(NavigationTest, ACrowdGathersRoundABodyWithoutSqueezingOrShovingIt) {
+    const Rigidbody& hero = AddWalker({0, 0, -5});
+    goal = &hero.Self();
+    std::vector<const Component*> crowd;
+    for (int i = 0; i < 60; ++i) {
+        PathAgent& agent = AddAgent(AddWalker(ZERO).Self());
+        agent.stopsWhenReached = false;
+        agent.Teleport({(i % 2 ? 1 : -1) * (5 + i / 2 % 5), 0, -2 - i / 10});
+        crowd.push_back(&agent);
+    }
+    RunFor(3);
+    const Vec3 stood = hero.Position();
+    RunFor(2);
+    EXPECT_THAT(hero.Position(), IsNear(stood, 0.1f));
+    for (const Component* a : crowd) {
+        EXPECT_LT(Distance(a->Position(), stood), 8);
+        for (const Component* b : crowd) EXPECT_TRUE(a == b || Distance(a->Position(), b->Position()) > 0.8f);
+    }
+}
+
 TEST_F(NavigationTest, AStoredGraphReplacesTheScannedOne) {
     Step();
     const std::string stored = pathfinder->SaveGraph();
