@@ -32,6 +32,7 @@ void PaintSliced(Painter& painter, const Image& image, const Svg& svg, const Rec
     const Vec2 uvCuts[] = {uv.min, uv.min + low * uvPerPixel, uv.max - high * uvPerPixel, uv.max};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
+            if (image.hollow && row == 1 && column == 1) continue;
             const auto cell = [&](const Vec2* at) {
                 return Rect{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
             };

@@ -10,6 +10,8 @@ namespace drav {
 class Image : public Graphic {
 public:
     Sprite sprite;
+    /// Leaves out the middle of a sliced sprite, which in software costs as much to draw when it is clear.
+    bool hollow = false;
 
     void Paint(Painter& painter) override;
 };

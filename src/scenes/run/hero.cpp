@@ -70,8 +70,7 @@ PlayerActor& BuildHero(Object& object) {
     hero._effectPosParent = &object.AddChild("Effects");
     hero._attackPowerUpEffect = &Art::Effect(object, "FX_PowerAura").Self();
     hero._attackPowerUpEffect->SetActive(false);
-    // Scaled by the ability's reach, so one unit in radius.
-    hero._sprSkillRange = &Art::Decal(object, "fx/ring", {2, 2}, Color::Hex(0xfff06b, 0.4f)).Self();
+    hero._sprSkillRange = &Art::Still(object.AddChild("Reach"), "reach").Self();
     hero._sprSkillRange->SetActive(false);
 
     AddSounds(object);

@@ -15,12 +15,18 @@ namespace {
 
 using namespace Kit;
 
+Image* EdgeGlow(Parent parent, Color color) {
+    Image* glow = Picture(parent, Fill(), "ui/edge_glow", color);
+    glow->hollow = true;
+    return glow;
+}
+
 void BuildScreenFlashes(Object& canvas, InGameUI& ui) {
     ui._playerHitView =
-        Hud::Animated(Named("HitView", Hidden(Picture(canvas, Fill(), "ui/vignette", CRIMSON))), "hit_view");
+        Hud::Animated(Named("HitView", Hidden(EdgeGlow(canvas, CRIMSON))), "hit_view");
 
     ui._feverUiEffect = Hidden(Box(canvas, "FeverEffect"));
-    Hud::Animated(Picture(ui._feverUiEffect, Fill(), "ui/vignette", FLAME), "fever_glow");
+    Hud::Animated(EdgeGlow(ui._feverUiEffect, FLAME), "fever_glow");
     for (const float x : {-330.0f, 330.0f})
         Effect(ui._feverUiEffect, x, -640, "FX_FeverEmbers")->Add<UIParticleScaler>();
 }

@@ -14,7 +14,7 @@ constexpr int NODE_TEXELS = 3;
 constexpr int TEXTURE_WIDTH = 256;
 
 /// Even a full flash leaves a little of the model's own colours, so that it stays recognisable.
-constexpr float FLASH_STRENGTH = 0.75f;
+constexpr float FLASH_STRENGTH = 0.62f;
 constexpr glm::vec4 SOFT_RIM{0.2f, 0.2f, 0.22f, 3};
 
 constexpr std::string_view VERTEX_SHADER = R"(
