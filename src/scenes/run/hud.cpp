@@ -22,8 +22,7 @@ Image* EdgeGlow(Parent parent, Color color) {
 }
 
 void BuildScreenFlashes(Object& canvas, InGameUI& ui) {
-    ui._playerHitView =
-        Hud::Animated(Named("HitView", Hidden(EdgeGlow(canvas, CRIMSON))), "hit_view");
+    ui._playerHitView = Hud::Animated(Named("HitView", Hidden(EdgeGlow(canvas, CRIMSON))), "hit_view");
 
     ui._feverUiEffect = Hidden(Box(canvas, "FeverEffect"));
     Hud::Animated(EdgeGlow(ui._feverUiEffect, FLAME), "fever_glow");
