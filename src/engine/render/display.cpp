@@ -13,6 +13,11 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// On a desktop SDL starts D-Bus, which keeps a buffer that nothing points to.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif
 
 namespace drav {

@@ -29,19 +29,12 @@ std::string PartlyTyped(std::string_view whole, float share, Scramble scramble) 
     return shown;
 }
 
-Tween FadeColor(const Component& owner, Color& color, float alpha, float seconds) {
-    return Value(
-        owner, [&color] { return color.a; }, [&color](float now) { color.a = now; }, alpha, seconds);
-}
-
 }  // namespace
 
 Tween Fade(Graphic& graphic, float alpha, float seconds) {
-    return FadeColor(graphic, graphic.color, alpha, seconds);
-}
-
-Tween FadeGroup(RectTransform& rect, float alpha, float seconds) {
-    return FadeColor(rect, rect.tint, alpha, seconds);
+    return Value(
+        graphic, [&graphic] { return graphic.color.a; }, [&graphic](float now) { graphic.color.a = now; }, alpha,
+        seconds);
 }
 
 Tween AnchoredMove(RectTransform& rect, Vec2 end, float seconds) {

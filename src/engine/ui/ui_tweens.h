@@ -8,8 +8,6 @@
 namespace drav::Tweens {
 
 Tween Fade(Graphic& graphic, float alpha, float seconds);
-/// Fades the object and all below it.
-Tween FadeGroup(RectTransform& rect, float alpha, float seconds);
 
 Tween AnchoredMove(RectTransform& rect, Vec2 end, float seconds);
 Tween AnchoredMoveX(RectTransform& rect, float end, float seconds);
