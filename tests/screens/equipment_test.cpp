@@ -39,11 +39,12 @@ TEST_F(EquipmentTest, AllSixPositionsAreWornKeptAcrossARestartAndTakenOff) {
     ItemRecords items;
     for (const auto& [slot, item] : outfit) items.push_back(MakeItem(item));
     Open(items);
-    EXPECT_EQ(TextOf("Ability"), fmt::format("ATK 30 / HP {}", LocalDataReader::GetHeroSpec(1)->HP));
+    const std::string bareHealth = fmt::format("HP {}", LocalDataReader::GetHeroSpec(1)->HP);
+    EXPECT_EQ(TextOf("Ability"), "ATK 30 / " + bareHealth);
     EXPECT_EQ(Hero()._weaponSlot.at(1)->Children().size(), 1u);
 
     for (const auto& [slot, item] : outfit) UseItem(CellOf(item), "Equip");
-    EXPECT_THAT(TextOf("Ability"), testing::AllOf(Not(HasSubstr("ATK 30 ")), Not(HasSubstr("HP 600"))));
+    EXPECT_THAT(TextOf("Ability"), testing::AllOf(Not(HasSubstr("ATK 30 ")), Not(HasSubstr(bareHealth))));
     EXPECT_EQ(TextOf("Expand"), "1/50");
     EXPECT_THAT(Hero()._weaponSlot.at(1)->Children(), testing::IsEmpty());
     EXPECT_EQ(Hero()._twoHandSlot->Children().size(), 1u);

@@ -44,9 +44,13 @@ std::optional<ColorTag> TakeColorTag(std::string_view& text) {
 }
 
 void TextLayout::Build(Font& font, std::string_view text, const Style& style) {
+    // These scripts may be broken between any two characters.
+    constexpr char32_t FIRST_EAST_ASIAN_CHARACTER = 0x2E80;
+
     _characters.clear();
     _lines.clear();
     _colors.clear();
+    _splitsAWord = false;
 
     float pen = 0, inkEnd = 0;
     // The word being placed: its first character, where it starts, and where the line's ink ended before it.
@@ -86,7 +90,10 @@ void TextLayout::Build(Font& font, std::string_view text, const Style& style) {
         }
         const auto overflows = [&] { return style.wrapWidth > 0 && pen + advance > style.wrapWidth; };
         if (overflows() && inkBeforeWord > 0) breakBeforeWord();
-        if (overflows() && inkEnd > 0) breakHere();
+        if (overflows() && inkEnd > 0) {
+            breakHere();
+            _splitsAWord |= code < FIRST_EAST_ASIAN_CHARACTER;
+        }
         _characters.push_back({code, {pen, 0}, _colors.empty() ? std::nullopt : std::optional(_colors.back())});
         inkEnd = pen += advance;
     }

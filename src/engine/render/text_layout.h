@@ -43,6 +43,8 @@ public:
     /// Without spaces and line breaks.
     const std::vector<Character>& Characters() const { return _characters; }
     Vec2 Size() const { return _size; }
+    /// Whether a line had to be broken inside a word.
+    bool SplitsAWord() const { return _splitsAWord; }
 
 private:
     struct Line {
@@ -54,6 +56,7 @@ private:
     std::vector<Line> _lines;
     std::vector<Color> _colors;
     Vec2 _size{0};
+    bool _splitsAWord = false;
 };
 
 }  // namespace drav

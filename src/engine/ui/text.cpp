@@ -60,7 +60,8 @@ void Text::LayOut() {
         _layout.Build(Engine::Local<Font>(), _text, {_fittedSize, wraps ? room.x : 0, _alignment.x});
         // The space above the first line and below the last may stick out.
         const Vec2 ink = _layout.Size() - Vec2(0, (Font::LINE_HEIGHT - 1) * _fittedSize);
-        if (!shrinks || (ink.x <= room.x && ink.y <= room.y) || _fittedSize <= _fontSize * SMALLEST_SHARE) return;
+        const bool fits = ink.x <= room.x && ink.y <= room.y && !_layout.SplitsAWord();
+        if (!shrinks || fits || _fittedSize <= _fontSize * SMALLEST_SHARE) return;
     }
 }
 
