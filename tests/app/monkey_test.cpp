@@ -66,7 +66,8 @@ TEST_P(Monkey, NeverBreaksTheGameOrFindsADeadEnd) {
     });
     while (Time::RealNow() < seconds) {
         DoSomething();
-        const std::string where = fmt::format("in {} after {:.0f} s", Scenes::Instance().CurrentName(), Time::RealNow());
+        const std::string where =
+            fmt::format("in {} after {:.0f} s", Scenes::Instance().CurrentName(), Time::RealNow());
         ASSERT_THAT(TakeErrors(), testing::IsEmpty()) << where;
         ASSERT_LT(Time::RealNow() - arrived, std::min(LONGEST_STAY_SECONDS, seconds * 0.9)) << "stuck " << where;
     }

@@ -33,7 +33,8 @@ protected:
                 for (std::size_t open = line.find('"'); open != line.npos;) {
                     const std::size_t close = line.find('"', open + 1);
                     if (close == line.npos) break;
-                    visit(std::string_view(line).substr(0, open), line.substr(open + 1, close - open - 1), entry.path());
+                    visit(std::string_view(line).substr(0, open), line.substr(open + 1, close - open - 1),
+                          entry.path());
                     open = line.find('"', close + 1);
                 }
             }
@@ -75,14 +76,17 @@ TEST_F(NamesTest, EverythingThatTheSourcesNameExists) {
             }
         } else if (text.starts_with("FX_") && file.string().find("/src/scenes/") == std::string::npos) {
             kindsSeen.insert("pooled");
-            EXPECT_TRUE(has("BulletPool") ? !!BulletPool::Instance()->Peek(text) : !!EffectPool::Instance()->Peek(text));
+            EXPECT_TRUE(has("BulletPool") ? !!BulletPool::Instance()->Peek(text)
+                                          : !!EffectPool::Instance()->Peek(text));
         }
     });
     EXPECT_THAT(kindsSeen, testing::SizeIs(4));
 }
 
 TEST_F(NamesTest, EverythingThatTheTemplatesNameExists) {
-    const auto expectEffect = [](const std::string& name) { EXPECT_TRUE(name.empty() || EffectPool::Instance()->Peek(name)); };
+    const auto expectEffect = [](const std::string& name) {
+        EXPECT_TRUE(name.empty() || EffectPool::Instance()->Peek(name));
+    };
     for (const ObjectInfo& info : BulletPool::Instance()->_prefabInfos) {
         const DefaultBullet& shot = *BulletPool::Instance()->Peek(info._prefab.Name());
         ExpectSound(shot._hitSFX);
@@ -96,7 +100,8 @@ TEST_F(NamesTest, EverythingThatTheTemplatesNameExists) {
     }
     for (const MonsterSpec& row : LocalDataReader::Tables().Monster) {
         const Actor& monster = *Ref(ActorPool::Instance()->Peek(row.Name));
-        for (const auto& name : {monster._beginAttackVFX, monster._attackVFX, monster._skillVFX, monster._deadVFX, monster._hitVFX}) {
+        for (const auto& name :
+             {monster._beginAttackVFX, monster._attackVFX, monster._skillVFX, monster._deadVFX, monster._hitVFX}) {
             expectEffect(name);
         }
         EXPECT_TRUE(monster._projectileName.empty() || BulletPool::Instance()->Peek(monster._projectileName));
@@ -121,7 +126,8 @@ TEST_F(NamesTest, EveryItemAndAbilityHasItsPictureAndEveryTextBothLanguages) {
         texts.GetText(buff.SkillName);
         texts.GetText(buff.SkillName + "_Ex");
     }
-    for (const LocalizeText& row : tables.Localization) EXPECT_FALSE(row.Lang1.empty() || row.Lang2.empty()) << row.Name;
+    for (const LocalizeText& row : tables.Localization)
+        EXPECT_FALSE(row.Lang1.empty() || row.Lang2.empty()) << row.Name;
 }
 
 }  // namespace
