@@ -121,13 +121,13 @@ void BenchMemory() {
     });
     for (int run = 1; run <= RUNS; ++run) {
         game.StartRun();
+        // Not in the lobby, which grows by a cell for each item won.
+        if (run % 5 == 0 || run == 2) Report(fmt::format("heap_mb_at_run_{}", run), HeapInUseMb());
         Bot bot(run);
         Play(bot, Bot::IsResultShown);
         InGameUI::Instance()->OnOnClickLobby();
         game.WaitForScene("Lobby");
         game.RunFor(1);
-        // The lobby itself grows, by a cell for each item won.
-        if (run % 5 == 0 || run == 1) Report(fmt::format("heap_mb_after_run_{}", run), HeapInUseMb());
     }
     Report("items_won", static_cast<double>(DravData::Inventory().size()));
 }

@@ -21,11 +21,18 @@ std::string Whereabouts() {
                        actors.GetCurrentWave(), actors.GetMonsterCount(), hero.x, hero.z);
 }
 
+/// `DRAV_CHAPTER_SEEDS` asks for more, as for a night's soak.
+int SeedCount() {
+    const char* setting = std::getenv("DRAV_CHAPTER_SEEDS");
+    return setting ? std::atoi(setting) : 3;
+}
+
 class WonChapter : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WonChapter, TheBotWinsWithGoodEquipmentAndTheServerStoresItsLoot) {
+    constexpr int WEAPONS = 4;
     options.seed = GetParam();
-    EnterRun([](server::Account& account) { Outfit(account, 5, 20, GetParam()); });
+    EnterRun([](server::Account& account) { Outfit(account, 5, 20, 1 + GetParam() % WEAPONS); });
     const server::Account before = ServerAccount();
     ASSERT_TRUE(Bot(GetParam()).PlayToResult()) << Whereabouts();
     Settle();
@@ -54,7 +61,7 @@ TEST_P(WonChapter, TheBotWinsWithGoodEquipmentAndTheServerStoresItsLoot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WonChapter, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, WonChapter, testing::Range(1, 1 + SeedCount()));
 
 using Chapter = GameTest;
 
