@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/text.h"
 #include "run/player_equip.h"
 #include "screens/equipment/ui_equip_manager.h"
 #include "screens/lobby_test.h"
@@ -65,7 +66,9 @@ TEST_F(EquipmentTest, AllSixPositionsAreWornKeptAcrossARestartAndTakenOff) {
 TEST_F(EquipmentTest, AThirdRingAsksWhichToReplaceEvenIfItIsDismantledMeanwhile) {
     Open({MakeItem(RUBY_RING, 1), MakeItem(RUBY_RING, 2), MakeItem(RUBY_RING, 3)});
     for (const int grade : {1, 2, 3}) UseItem(CellOf(RUBY_RING, grade), "Equip");
+    const std::string ability = TextOf("Ability");
     Click("SecondRingSlot/ReplaceRing");
+    EXPECT_NE(TextOf("Ability"), ability);
     EXPECT_EQ(CellIn("FirstRingSlot")->_grade, 1);
     EXPECT_EQ(CellIn("SecondRingSlot")->_grade, 3);
 
@@ -117,6 +120,7 @@ TEST_F(EquipmentTest, EnhancingPausesBetweenLevelsUsesUpTheStonesAndOutlastsAFai
     EXPECT_EQ(TextOf("StoneCost"), "0 / 1");
     EXPECT_THAT(TextOf("ItemPopup/Options"), HasSubstr("Attack +<color=#0DC546FF>11</color>\n"));
     EXPECT_FALSE(FindShown("StoneCell"));
+    EXPECT_EQ(Finger::Shown("StoneCost").GetInChildren<Text>()->color, RED);
     EXPECT_FALSE(FindShown("WeaponSlot/Enhanceable"));
     ExpectCurrenciesOfServer();
 }
@@ -135,6 +139,9 @@ TEST_F(EquipmentTest, TheHighestLevelAndGradeAndAnUnknownItemAreHarmless) {
     UseItem(CellOf(AXE, 5, 50), "Enhance");
     EXPECT_FALSE(FindShown("ItemPopup/Dismantle") || FindShown("CoinCost"));
     EXPECT_THAT(Requests("set_upgrade"), testing::IsEmpty());
+    Click("ItemPopup/Equip");
+    EXPECT_EQ(CellIn("WeaponSlot"), &CellOf(AXE, 5, 50));
+    EXPECT_FALSE(FindShown("WeaponSlot/Enhanceable"));
 }
 
 TEST_F(EquipmentTest, DismantlingPaysWhatItShowedAndMakesTheStoneCell) {
@@ -179,9 +186,33 @@ TEST_F(EquipmentTest, FusionTakesOnlyLikeItemsAndGivesThemBackWithTheMainOne) {
     Click("Material1/Info");
     EXPECT_EQ(TextOf("FusionInfoPopup/Level"), "Level : 2/10");
     Click("FusionInfoPopup/Close");
+    const std::string askingForMaterials = TextOf("Guidance");
+    Click(CellOf(AXE, 1, 3).Self());
+    EXPECT_NE(TextOf("Guidance"), askingForMaterials);
+    Click(CellOf(AXE, 1, 3).Self());
+    EXPECT_EQ(TextOf("Guidance"), askingForMaterials);
     Click("Main/ItemCell");
     EXPECT_EQ(chosen(), 0);
     EXPECT_FALSE(FindShown("Forge/ItemCell") || FindShown("Locked"));
+}
+
+TEST_F(EquipmentTest, AFusedItemReadsAsItWillAfterARestartAndNeedsNoStoneCell) {
+    const auto optionsOfFused = [this] {
+        Click(CellOf(HAMMER, 2).Self());
+        return TextOf("ItemPopup/Options");
+    };
+    Open({MakeItem(HAMMER), MakeItem(HAMMER), MakeItem(HAMMER)},
+         [](server::Account& account) { account.user.enhance_weapon = 0; });
+    Click("Fusion");
+    Fuse(*Cells()[0], *Cells()[1], *Cells()[2]);
+    Click("FusionResult/Close");
+    EXPECT_FALSE(FindShown("ReturnPopup") || FindShown("StoneCell"));
+    Click("FusionPopup/Close");
+    const std::string options = optionsOfFused();
+
+    EnterLobby();
+    Click("EquipmentTab");
+    EXPECT_EQ(optionsOfFused(), options);
 }
 
 TEST_F(EquipmentTest, FusionOutlastsAFailureAndMayConsumeAWornItem) {

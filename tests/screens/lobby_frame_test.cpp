@@ -1,5 +1,6 @@
 #include "engine/core/scenes.h"
 #include "engine/device/device.h"
+#include "engine/ui/button.h"
 #include "foundation/sound_manager.h"
 #include "screens/lobby/drav_ui.h"
 #include "screens/lobby/lobby_places.h"
@@ -65,9 +66,12 @@ TEST_F(LobbyFrameTest, StartIsSentOnceHoweverOftenItIsTappedAndAgainAfterAFailur
     Click("Start");
     EXPECT_TRUE(TakeRequestErrors());
 
-    const Vec2 start = Finger::CenterOf(Finger::Shown("Start"));
+    const Ref<Button> button = Finger::Shown("Start").Get<Button>();
+    button->OnPointerClick();
+    EXPECT_FALSE(Finger::CanReach(Finger::Shown("EquipmentTab"))) << "no item may change while the run is asked for";
     ASSERT_TRUE(RunUntil([&] {
-        Finger::TapAt(start);
+        // Past the panels that cover the button.
+        if (button) button->OnPointerClick();
         return Scenes::Instance().CurrentName() != "Lobby";
     }));
     EXPECT_EQ(Requests("chapter/start").size(), 2u);
@@ -135,8 +139,10 @@ TEST_F(LobbyFrameTest, TheSurveySendsItsTenAnswersPaysOnceAndOutlastsAFailure) {
     FailRequests("set_survey");
     Click("SurveyReward/Confirm");
     EXPECT_TRUE(TakeRequestErrors());
-    Click("SurveyReward/Confirm");
+    for (int i = 0; i < 2; ++i) Finger::Shown("SurveyReward/Confirm").Get<Button>()->OnPointerClick();
+    Rest();
 
+    EXPECT_EQ(Requests("set_survey").size(), 2u) << "the failed one, and one for both taps";
     EXPECT_THAT(Requests("set_survey").back().body, HasSubstr("[0,0,1,0,0,1,0,0,1,0]"));
     ExpectCurrenciesOfServer();
     EXPECT_EQ(TextOf("TopBar/Jewels"), "2500");

@@ -1,24 +1,17 @@
 #include "engine/core/scenes.h"
 #include "engine/storage/assets.h"
-#include "engine/ui/text.h"
 #include "screens/lobby_test.h"
+#include "support/looks.h"
 #include "tables/drav_res.h"
 #include "tables/local_data_reader.h"
 
 namespace drav {
 namespace {
 
-/// Drawing reports missing sprites, and the text table missing keys, as errors; those fail the test.
 class LobbyLooksTest : public LobbyTest, public testing::WithParamInterface<SystemLanguage> {
 protected:
     void Look(std::string_view name) {
-        constexpr float SMALLEST_TEXT = 20;
-        Finger::Capture(fmt::format("lobby-{}-{:02}-{}", LanguageName(GetParam()), ++_pictures, name));
-        Finger::Shown("Lobby").ForEachInChildren<Text>([&](Text& text) {
-            if (!text.IsLive()) return;
-            EXPECT_GE(text.FittedFontSize(), SMALLEST_TEXT) << name << ": " << text.GetText();
-            EXPECT_LE(text.TextSize().x, text.GetRect().Size().x + 0.01f) << name << ": " << text.GetText();
-        });
+        ExpectGoodLooks(fmt::format("lobby-{}-{:02}-{}", LanguageName(GetParam()), ++_pictures, name));
     }
 
     void ClickAndLook(std::string_view button, std::string_view name) {

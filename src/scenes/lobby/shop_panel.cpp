@@ -151,7 +151,7 @@ void BuildShopPanel(Object& panel, Object& popups) {
 
     for (Object* section : {chestHeading, chests, jewels, coinHeading})
         shop._trPn.emplace_back(&RectTransform::Of(*section));
-    shop._scShop = BuildChestPopup(popups);
+    shop._popupGacha = &BuildChestPopup(popups)->Self();
     shop._coinPrefabs = FlyingIcon("FlyingCoin", "icons/coin");
     shop._energyPrefab = FlyingIcon("FlyingEnergy", "icons/energy");
 }

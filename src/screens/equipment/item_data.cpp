@@ -9,9 +9,8 @@ namespace drav {
 namespace {
 
 bool HasFreeSlot(EquipType kind) {
-    DravData& data = *DravData::Instance();
-    return !data.GetEquipItemData(static_cast<int>(kind)) ||
-           (kind == EquipType::Ring && !data.GetEquipItemData(EquipPos::SECOND_RING));
+    return kind == EquipType::Ring ? !AreBothRingsWorn()
+                                   : !DravData::Instance()->GetEquipItemData(static_cast<int>(kind));
 }
 
 }  // namespace
@@ -22,13 +21,15 @@ void ItemData::SetInit(const ItemInfo& info, const ItemList& item, Sprite sprite
     _name = item.Name;
     _type = item.Type;
     _equipType = static_cast<EquipType>(item.Type);
-    _imgItem->sprite = _itemSprite = std::move(sprite);
+    _itemSprite = std::move(sprite);
     _invenData = std::move(record);
     _isEquip = isEquip;
 
     SetGrade(info);
     GetSubItemData();
     TxtLevelUpdate(Level());
+    ChangeItemImage();
+    ChangeGradeSprite();
     UpdateReinforceIcon();
     UpdateEquipIcon();
 }
@@ -49,6 +50,13 @@ void ItemData::SetGrade(const ItemInfo& info) {
     _mOValue1 = info.MOValue1;
     _mOValue2 = info.MOValue2;
     _mOValue3 = info.MOValue3;
+}
+
+void ItemData::ChangeItemImage() {
+    if (!_itemSprite.Name().empty()) _imgItem->sprite = _itemSprite;
+}
+
+void ItemData::ChangeGradeSprite() {
     _imgGrade->sprite = GradeBackground(_grade);
 }
 

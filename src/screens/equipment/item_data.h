@@ -18,7 +18,7 @@ public:
                  bool isEquip);
     /// Makes this a bare picture of another cell, with no marks.
     void ShowCopyOf(const ItemData& cell);
-    /// Takes the values and the background of the grade that `info` describes.
+    /// Takes the values of the grade that `info` describes.
     void SetGrade(const ItemInfo& info);
     void GetSubItemData();
 
@@ -28,6 +28,8 @@ public:
     std::string UpdateTextMainValue() const;
 
     void TxtLevelUpdate(int level);
+    void ChangeItemImage();
+    void ChangeGradeSprite();
     void UpdateReinforceIcon();
     /// The "new" mark, and the mark of an item whose slot is empty.
     void UpdateEquipIcon();

@@ -2,6 +2,8 @@
 
 #include "screens/equipment/item_data.h"
 #include "screens/equipment/item_presentation.h"
+#include "screens/equipment/popup_fusion.h"
+#include "screens/equipment/ui_equip_manager.h"
 #include "screens/lobby/lobby_common.h"
 
 namespace drav {
@@ -12,13 +14,16 @@ void ItemDetailsPopup::ShowItem(ItemData& cell) {
     _imgItem->sprite = cell._itemSprite;
     _imgGradeBg->sprite = GradeBackground(cell._grade);
     UpdateGradeImg(cell._grade);
-    ShowLevelAndOptions();
+    TxtLevelUpdate(cell.Level());
+    Explanation(cell);
 }
 
-void ItemDetailsPopup::ShowLevelAndOptions() {
-    const ItemData& cell = *_currentItemData;
-    _txtLevel->SetText(cell.Level() == 0 ? ""
-                                         : fmt::format("{} : {}/{}", Localized("107"), cell.Level(), cell._maxLevel));
+void ItemDetailsPopup::TxtLevelUpdate(int level) {
+    _txtLevel->SetText(level == 0 ? ""
+                                  : fmt::format("{} : {}/{}", Localized("107"), level, _currentItemData->_maxLevel));
+}
+
+void ItemDetailsPopup::Explanation(const ItemData& cell) {
     _desc_1->SetText(OptionLines(cell));
 }
 
@@ -28,6 +33,11 @@ void ItemDetailsPopup::UpdateGradeImg(int grade) {
     _imgBorderBgFront->color = style->front;
     _imgBorderBgBack->color = style->back;
     SetLocalizeText(*_txtGrade, style->nameKey);
+}
+
+void Popup_FusionItemInfo::OnClickClose() {
+    UIEquipManager::Instance()->_scUiFusion->_btnClose->SetActive(true);
+    OnClose();
 }
 
 }  // namespace drav

@@ -16,8 +16,9 @@ public:
 
 protected:
     void ShowItem(ItemData& cell);
-    /// What an enhancement changes.
-    void ShowLevelAndOptions();
+    void TxtLevelUpdate(int level);
+    /// The option lines.
+    void Explanation(const ItemData& cell);
 
     Ref<ItemData> _currentItemData;
 
@@ -29,7 +30,7 @@ private:
 class Popup_FusionItemInfo : public ItemDetailsPopup {
 public:
     void Init(ItemData& cell) { ShowItem(cell); }
-    void OnClickClose() { OnClose(); }
+    void OnClickClose();
 };
 
 }  // namespace drav

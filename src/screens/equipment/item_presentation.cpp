@@ -34,7 +34,15 @@ Sprite GradeBackground(int grade) {
     return grade >= 1 && grade <= std::ssize(backgrounds) ? backgrounds[grade - 1] : Sprite();
 }
 
-int StonesHeld(int itemKind) {
+bool IsRingPosition(int position) {
+    return position == EquipPos::RING || position == EquipPos::SECOND_RING;
+}
+
+bool AreBothRingsWorn() {
+    return std::ranges::count_if(DravData::Instance()->Equipment(), IsRingPosition, &InventoryItemData::pos) >= 2;
+}
+
+int GetReinForceCountData(int itemKind) {
     return StoneCount(UserRecord(), itemKind);
 }
 

@@ -22,8 +22,11 @@ const GradeStyle* StyleOfGrade(int grade);
 /// Empty for a grade that has none.
 Sprite GradeBackground(int grade);
 
+bool IsRingPosition(int position);
+bool AreBothRingsWorn();
+
 /// The stones that the user record holds for one kind of item.
-int StonesHeld(int itemKind);
+int GetReinForceCountData(int itemKind);
 /// The picture of those stones; empty for a kind that has none.
 Sprite StoneSprite(int itemKind);
 

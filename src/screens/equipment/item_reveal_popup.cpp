@@ -10,8 +10,16 @@ void ItemRevealPopup::ShowItem(const ItemData& cell) {
     _grade = cell._grade;
     SetLocalizeText(*_txtItemName, cell._name);
     _imgItem->sprite = cell._itemSprite;
-    _imgGradeBg->sprite = GradeBackground(_grade);
-    if (const GradeStyle* style = StyleOfGrade(_grade)) SetLocalizeText(*_txtItemClass, style->nameKey);
+    ChangeGradeBg(_grade);
+    UpdateGradeTxt(_grade);
+}
+
+void ItemRevealPopup::ChangeGradeBg(int grade) {
+    _imgGradeBg->sprite = GradeBackground(grade);
+}
+
+void ItemRevealPopup::UpdateGradeTxt(int grade) {
+    if (const GradeStyle* style = StyleOfGrade(grade)) SetLocalizeText(*_txtItemClass, style->nameKey);
 }
 
 void ItemRevealPopup::ShowEffects(bool show) {

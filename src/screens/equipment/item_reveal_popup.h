@@ -25,6 +25,10 @@ protected:
     void ShowEffects(bool show);
 
     int _grade = 0;
+
+private:
+    void ChangeGradeBg(int grade);
+    void UpdateGradeTxt(int grade);
 };
 
 }  // namespace drav

@@ -31,9 +31,21 @@ void Popup_Equip::init(ItemData& cell, ReinForceData* stones) {
     ShowItem(cell);
     _reinforceData = stones;
     _isReinForce = false;
-    _dismatleBtn->SetActive(cell._grade != LocalDataReader::MaxGrade());
-    SetLocalizeText(*_txtBtn, cell._isEquip ? "153" : "105");
+    MaxGrade();
+    ChnageBtnText();
     UpdateReinForceData();
+}
+
+void Popup_Equip::MaxGrade() {
+    _dismatleBtn->SetActive(_currentItemData->_grade != LocalDataReader::MaxGrade());
+}
+
+void Popup_Equip::ChnageBtnText() {
+    SetLocalizeText(*_txtBtn, _currentItemData->_isEquip ? "153" : "105");
+}
+
+int Popup_Equip::GetReinForceData(int itemKind) {
+    return GetReinForceCountData(itemKind);
 }
 
 const ItemEnhance* Popup_Equip::NextLevel() const {
@@ -88,12 +100,13 @@ void Popup_Equip::OnClickReinForce() {
 void Popup_Equip::ReqReinForce(const ItemEnhance& cost) {
     ItemData& cell = *_currentItemData;
     UIEquipManager& panel = *UIEquipManager::Instance();
-    if (_reinforceData && cost.EStone != 0) _reinforceData->UpdateTxtCount(StonesHeld(cell._type));
+    if (_reinforceData && cost.EStone != 0) _reinforceData->UpdateTxtCount(GetReinForceData(cell._type));
     if (_reinforceData && _reinforceData->_count == 0) panel.RemoveReinForceCell(*_reinforceData);
 
     cell.TxtLevelUpdate(++cell._invenData->level);
     UpdateReinForceData();
-    ShowLevelAndOptions();
+    TxtLevelUpdate(cell.Level());
+    Explanation(cell);
     panel.UpdateReinforceIcon();
     PlaySound("ItemLevelUp");
     DravData::Instance()->OnUpdatePlayerAbility();
@@ -128,7 +141,7 @@ void Popup_Equip::ReqDismantle() {
 void Popup_Equip::DiscardItem(bool showsResult) {
     ItemData& cell = *_currentItemData;
     UIEquipManager& panel = *UIEquipManager::Instance();
-    panel.RefreshStones(cell, showsResult);
+    panel.RefreshStones(cell, _reinforceData, showsResult);
     if (cell._isEquip) DravData::Instance()->EquipmentItem(cell, true);
     cell.Self().Destroy();
     panel.UpdateReinforceIcon();

@@ -32,6 +32,11 @@ private:
     void OnStart() override;
     void OnDisable() override;
 
+    /// An item of the top grade cannot be dismantled.
+    void MaxGrade();
+    void ChnageBtnText();
+    /// The stones held for one kind of item.
+    static int GetReinForceData(int itemKind);
     /// The cost of the next level; null at the highest.
     const ItemEnhance* NextLevel() const;
     void UpdateReinForceData();

@@ -29,17 +29,18 @@ void Popup_Fusion::OnStart() {
 void Popup_Fusion::OnEnable() {
     UIPopup::OnEnable();
     SetDoing(false);
+    OnChangeFusionEx(false);
     UIEquipManager::Instance()->LobbyPlayerActive(false);
 }
 
 void Popup_Fusion::OnClose() {
     if (_isDoing) return;
     UIEquipManager& panel = *UIEquipManager::Instance();
-    RemoveAllSlotData();
     panel.ItemSort();
     panel._btnType = BTNType::Equip;
     panel.LobbyPlayerActive(true);
     panel.UpdateAnim();
+    RemoveAllSlotData();
     if (std::exchange(_isFusionOn, false)) DravNetwork::Instance()->ReqSaveItem({});
     UIPopup::OnClose();
 }
@@ -54,6 +55,7 @@ void Popup_Fusion::OnFusionRegiste(ItemData& cell) {
     if (slot == MAIN_SLOT) {
         _mainItemData = &cell;
         UIEquipManager::Instance()->CellViewLockImg(*cell._invenData);
+        OnChangeFusionEx(true);
         CreateDummyData(cell);
     } else if (cell._idx == _mainItemData->_idx && cell._grade == _mainItemData->_grade) {
         _resisterItem.emplace_back(&cell);
@@ -111,13 +113,14 @@ void Popup_Fusion::CreateDummyData(const ItemData& main) {
 
 void Popup_Fusion::RemoveSlot(ItemData& cell) {
     if (cell._fusionEquipSlotNum == MAIN_SLOT) return RemoveAllSlotData();
+    _btnSlotItemData[cell._fusionEquipSlotNum]->Self().SetActive(false);
     EmptySlot(cell._fusionEquipSlotNum);
     std::erase(_resisterItem, &cell);
-    CheckRemainSlot();
+    _btnFusion->SetActive(false);
+    OnChangeFusionEx(true);
 }
 
 void Popup_Fusion::EmptySlot(int slot) {
-    _btnSlotItemData[slot]->Self().SetActive(false);
     const ItemData* copy = _slotCopies[slot];
     if (!copy) return;
     ItemData& cell = *copy->_slotItemData;
@@ -130,15 +133,25 @@ void Popup_Fusion::EmptySlot(int slot) {
 void Popup_Fusion::RemoveAllSlotData() {
     for (int slot = 0; slot < SLOT_COUNT; ++slot) EmptySlot(slot);
     for (Object* placeholder : std::exchange(_dummySlot, {})) placeholder->DestroyNow();
+    ActiveItemInfoBtn();
     UIEquipManager::Instance()->CellUnViewLockImg();
+    OnChangeFusionEx(false);
     _resisterItem.clear();
     _mainItemData = nullptr;
-    CheckRemainSlot();
+    _btnFusion->SetActive(false);
+}
+
+void Popup_Fusion::ActiveItemInfoBtn() {
+    for (const Button* info : _btnSlotItemData) info->Self().SetActive(false);
+}
+
+void Popup_Fusion::OnChangeFusionEx(bool hasMain) {
+    SetLocalizeText(*_explanationFuision, hasMain ? "198" : "197");
 }
 
 void Popup_Fusion::CheckRemainSlot() {
     const bool full = std::ssize(_resisterItem) == SLOT_COUNT - 1;
-    SetLocalizeText(*_explanationFuision, full ? "199" : _mainItemData ? "198" : "197");
+    if (full) SetLocalizeText(*_explanationFuision, "199");
     _btnFusion->SetActive(full && !_isDoing);
 }
 
@@ -168,19 +181,33 @@ void Popup_Fusion::OnAnimEvent_Fusion() {
 void Popup_Fusion::CompeleteFusion(ItemData& main, bool anyEquipped) {
     UIEquipManager& panel = *UIEquipManager::Instance();
     PlaySound("FusionEnd");
-    if (const ItemInfo* info = LocalDataReader::GetItemInfoSpec(main._idx, main._grade + 1)) main.SetGrade(*info);
+    ++main._grade;
+    if (const ItemInfo* info = LocalDataReader::GetItemInfoSpec(main._idx, main._grade)) main.SetGrade(*info);
+    main.ChangeGradeSprite();
     main.GetSubItemData();
     _popupResult->Init(main);
     _popupResult->Self().SetActive(true);
 
     // A worn material is gone from the hero; the main item looks the same, so it can stand in for it here.
     if (anyEquipped && !main._isEquip) DravData::Instance()->EquipmentItem(main, true);
-    panel.RefreshStones(main, false);
-    for (const ItemData* material : _resisterItem) material->Self().Destroy();
-    RemoveAllSlotData();
+    ReqDismantle(main);
+    CompeleteRemove();
     panel.MoveItemCell();
     _isFusionOn = true;
     SetDoing(false);
+}
+
+ReinForceData* Popup_Fusion::GetReinForceData(const ItemData& cell) {
+    return UIEquipManager::Instance()->GetReinForceDataList(cell._type);
+}
+
+void Popup_Fusion::ReqDismantle(ItemData& main) {
+    UIEquipManager::Instance()->RefreshStones(main, GetReinForceData(main), false);
+}
+
+void Popup_Fusion::CompeleteRemove() {
+    for (const ItemData* material : _resisterItem) material->Self().Destroy();
+    RemoveAllSlotData();
 }
 
 }  // namespace drav

@@ -11,6 +11,7 @@ class Animator;
 class ItemData;
 class Popup_FusionItemInfo;
 class Popup_FusionResult;
+class ReinForceData;
 
 /// Fuses three copies of an item into one of the next grade. While it is open, all item cells sit in its grid.
 class Popup_Fusion : public UIPopup {
@@ -46,12 +47,22 @@ private:
     void RemoveSlot(ItemData& cell);
     void EmptySlot(int slot);
     void RemoveAllSlotData();
-    /// Shows the guidance, and the fusion button once every slot is filled.
+    /// Hides the slots' info buttons.
+    void ActiveItemInfoBtn();
+    /// The guidance while a slot is still empty.
+    void OnChangeFusionEx(bool hasMain);
+    /// Offers the fusion once every slot is filled.
     void CheckRemainSlot();
     void OnClickItemInfo(ItemData& cell);
 
     void SetDoing(bool doing);
     void CompeleteFusion(ItemData& main, bool anyEquipped);
+    /// The cell of that item's stones; null when there is none.
+    static ReinForceData* GetReinForceData(const ItemData& cell);
+    /// Shows the stones that the materials gave back.
+    void ReqDismantle(ItemData& main);
+    /// Destroys the materials' cells and empties the slots.
+    void CompeleteRemove();
 
     /// The pictures in the slots. Each knows the cell that it stands for.
     std::array<Ref<ItemData>, SLOT_COUNT> _slotCopies;

@@ -16,10 +16,6 @@
 namespace drav {
 namespace {
 
-bool IsRingPosition(int position) {
-    return position == EquipPos::RING || position == EquipPos::SECOND_RING;
-}
-
 template <class Cell>
 Cell* PressedCell() {
     const Object* pressed = PointerRouter::Instance().LastPressed();
@@ -58,14 +54,18 @@ void UIEquipManager::Init() {
 
 void UIEquipManager::CreateItem() {
     for (int kind = static_cast<int>(EquipType::Weapon); kind <= static_cast<int>(EquipType::Ring); ++kind) {
-        InitCreatReinForceCell(StoneTypeOf(kind), StonesHeld(kind));
+        InitCreatReinForceCell(StoneTypeOf(kind), GetReinForceCountData(kind));
     }
-    DravData& data = *DravData::Instance();
-    for (const Record& record : data.Inventory()) CreateItemCell(record, false);
-    for (const Record& record : data.Equipment()) {
-        if (ItemData* cell = CreateItemCell(record, true)) data.EquipmentItem(*cell, false);
-    }
+    InitCreateItemCell(DravData::Instance()->Inventory(), false);
+    InitCreateItemCell(DravData::Instance()->Equipment(), true);
     InItItemSort();
+}
+
+void UIEquipManager::InitCreateItemCell(const std::vector<Record>& records, bool isEquip) {
+    for (const Record& record : records) {
+        ItemData* cell = CreateItemCell(record, isEquip);
+        if (cell && isEquip) DravData::Instance()->EquipmentItem(*cell, false);
+    }
 }
 
 ItemData* UIEquipManager::CreateItemCell(const Record& record, bool isEquip) {
@@ -116,6 +116,9 @@ ReinForceData* UIEquipManager::InitCreatReinForceCell(int type, int count) {
 }
 
 void UIEquipManager::AddCreateReinforceCell(ItemData& cell, int count, bool isFusion) {
+    if (!DravRes::Instance()->GetReinForceResourceInfo(StoneTypeOf(cell._type))) {
+        return Log::Error("강화 아이템 데이터가 없습니다.{}", cell._type);
+    }
     ReinForceData* stones = InitCreatReinForceCell(StoneTypeOf(cell._type), count);
     if (!isFusion) DravData::Instance()->OnItemResultHandler(cell, stones);
 }
@@ -132,10 +135,9 @@ void UIEquipManager::RemoveReinForceCell(ReinForceData& stones) {
     stones.Self().DestroyNow();
 }
 
-void UIEquipManager::RefreshStones(ItemData& cell, bool showsResult) {
-    ReinForceData* stones = GetReinForceDataList(cell._type);
-    if (!stones) return DravData::Instance()->AddReinforceItem(cell, StonesHeld(cell._type), !showsResult);
-    stones->UpdateTxtCount(StonesHeld(cell._type));
+void UIEquipManager::RefreshStones(ItemData& cell, ReinForceData* stones, bool showsResult) {
+    if (!stones) return DravData::Instance()->AddReinforceItem(cell, GetReinForceCountData(cell._type), !showsResult);
+    stones->UpdateTxtCount(GetReinForceCountData(cell._type));
     if (showsResult) DravData::Instance()->OnItemResultHandler(cell, stones);
 }
 
@@ -176,10 +178,8 @@ void UIEquipManager::OnClickInventoryUpgrade() {
 }
 
 void UIEquipManager::UpdateEquipIcon(int position, bool isEquip) {
-    DravData& data = *DravData::Instance();
     const bool isRing = IsRingPosition(position);
-    const bool isFilled =
-        isRing ? data.GetEquipItemData(EquipPos::RING) && data.GetEquipItemData(EquipPos::SECOND_RING) : isEquip;
+    const bool isFilled = isRing ? AreBothRingsWorn() : isEquip;
 
     for (ItemData* cell : _myCellList) {
         const InventoryItemData& record = *cell->_invenData;

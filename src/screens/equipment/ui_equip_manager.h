@@ -4,6 +4,8 @@
 #include "foundation/singleton.h"
 #include "screens/equipment/equip_type.h"
 
+#include <array>
+
 namespace drav {
 
 class ItemData;
@@ -40,8 +42,8 @@ public:
     /// The cell of the stones for one kind of item; null when there is none.
     ReinForceData* GetReinForceDataList(int itemKind) const;
     void RemoveReinForceCell(ReinForceData& stones);
-    /// Brings the stones for that item's kind up to date with the user record, making their cell if need be.
-    void RefreshStones(ItemData& cell, bool showsResult);
+    /// Brings the stones for that item's kind up to date with the user record, making their cell if it is null.
+    void RefreshStones(ItemData& cell, ReinForceData* stones, bool showsResult);
 
     // Marks
     /// After the item at that position was put on or taken off.
@@ -86,6 +88,7 @@ private:
 
     // Cells: ui_equip_manager.cpp
     void CreateItem();
+    void InitCreateItemCell(const std::vector<Record>& records, bool isEquip);
     /// Null, with an error line, when the item's table rows or art are missing.
     ItemData* CreateItemCell(const Record& record, bool isEquip);
     ReinForceData* InitCreatReinForceCell(int type, int count);
@@ -115,7 +118,10 @@ private:
 
     // Order: ui_equip_manager_order.cpp
     void InItItemSort();
-    void SortAndReset();
+    void GradeSort();
+    void LevelSort();
+    /// Orders the inventory and its cells, the lowest rank first.
+    void SortBy(std::array<int, 3> (*rank)(const Record&));
     void SortFusion();
     void ResetItemCell();
     void CheckFusion();

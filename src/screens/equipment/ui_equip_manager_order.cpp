@@ -40,35 +40,39 @@ void MoveTo(const ItemData& cell, Object& parent) {
     cell.Self().ResetLocalTransform();
 }
 
-void ShowSortName(Text& label) {
-    SetLocalizeText(label, ItemsRecord().sort == BY_LEVEL ? "89" : "88");
+bool IsSortedByLevel() {
+    return ItemsRecord().sort == BY_LEVEL;
 }
 
 }  // namespace
 
 void UIEquipManager::InItItemSort() {
-    ShowSortName(*_txtSort);
-    SortAndReset();
+    SetLocalizeText(*_txtSort, IsSortedByLevel() ? "89" : "88");
+    IsSortedByLevel() ? LevelSort() : GradeSort();
     DravNetwork::Instance()->ReqSaveItem({});
 }
 
 void UIEquipManager::OnClickSort() {
-    ItemsRecord().sort = ItemsRecord().sort == BY_LEVEL ? BY_GRADE : BY_LEVEL;
+    ItemsRecord().sort = IsSortedByLevel() ? BY_GRADE : BY_LEVEL;
     RemoveRingBtn();
     InItItemSort();
 }
 
 void UIEquipManager::ItemSort() {
-    SortAndReset();
+    IsSortedByLevel() ? LevelSort() : GradeSort();
     FusionNoti();
     UpdateInventoryCount();
 }
 
-void UIEquipManager::SortAndReset() {
-    const auto rank = [byLevel = ItemsRecord().sort == BY_LEVEL](const Record& item) {
-        return byLevel ? std::tuple(-item->level, -item->grade, item->pos)
-                       : std::tuple(-item->grade, -item->level, item->pos);
-    };
+void UIEquipManager::GradeSort() {
+    SortBy([](const Record& item) { return std::array{-item->grade, -item->level, item->pos}; });
+}
+
+void UIEquipManager::LevelSort() {
+    SortBy([](const Record& item) { return std::array{-item->level, -item->grade, item->pos}; });
+}
+
+void UIEquipManager::SortBy(std::array<int, 3> (*rank)(const Record&)) {
     std::ranges::stable_sort(DravData::Instance()->Inventory(), {}, rank);
     const auto worn = std::ranges::stable_partition(_myCellList, [](const ItemData* cell) { return !cell->_isEquip; });
     std::ranges::stable_sort(_myCellList.begin(), worn.begin(), {},

@@ -8,7 +8,6 @@
 namespace drav {
 namespace {
 
-constexpr int QUESTION_COUNT = 10;
 constexpr int FUNNEL_STEP_SURVEY = 12;
 
 }  // namespace
@@ -36,10 +35,10 @@ void SurveyPopup::OnUpdate() {
 }
 
 void SurveyPopup::NextStep() {
-    constexpr void (SurveyPopup::*STEP_ENDS[])(bool) = {
+    constexpr void (SurveyPopup::*STEP_ENDS[_maxStep])(bool) = {
         &SurveyPopup::OnCallbackSurveyStart, &SurveyPopup::OnCallbackSurveyQuestion, &SurveyPopup::OnCallbackSurveyEnd,
         &SurveyPopup::OnCallbackSurveyReward};
-    if (++_stepIndex < std::ssize(STEP_ENDS)) _popups[_stepIndex]->Show({this, STEP_ENDS[_stepIndex]});
+    if (++_stepIndex < _maxStep) _popups[_stepIndex]->Show({this, STEP_ENDS[_stepIndex]});
 }
 
 void SurveyQuestionPopup::Show(Callback<bool> closed) {
@@ -55,7 +54,7 @@ void SurveyQuestionPopup::Answer(int answer) {
 }
 
 void SurveyQuestionPopup::Next() {
-    if (++_questionIndex >= QUESTION_COUNT) return Finish();
+    if (++_questionIndex >= _questionMax) return Finish();
     const int number = _questionIndex + 1;
     SetLocalizeText(*_quesIndex, "Survey", "", fmt::format("<color='#55CA00'>({}/10)</color>", number));
     SetLocalizeText(*_question, fmt::format("SurveyQ{}", number));

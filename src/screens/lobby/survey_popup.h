@@ -40,6 +40,7 @@ private:
     void OnCallbackSurveyEnd(bool) { NextStep(); }
     void OnCallbackSurveyReward(bool) { Close(); }
 
+    static constexpr int _maxStep = 4;
     int _stepIndex = -1;
 };
 
@@ -63,6 +64,7 @@ private:
     void Answer(int answer);
     void Next();
 
+    static constexpr int _questionMax = 10;
     int _questionIndex = -1;
 };
 

@@ -23,11 +23,11 @@ constexpr int REPORTED_ENERGY_COST = 2;
 void UILobby::OnAwake() {
     if (!LocalDataReader::IsInitialized()) LocalDataReader::ReadLocalData();
 
-    const float restY = _mapImg->LocalPosition().y;
+    _initPos = _mapImg->LocalPosition();
     _seq = SequenceEx::Create();
     _seq->SetLoops(Tween::FOREVER);
-    _seq->Append(Tweens::LocalMoveY(*_mapImg, restY + MAP_RISE, MAP_RISE_SECONDS));
-    _seq->Append(Tweens::LocalMoveY(*_mapImg, restY, MAP_RISE_SECONDS));
+    _seq->Append(Tweens::LocalMoveY(*_mapImg, _initPos.y + MAP_RISE, MAP_RISE_SECONDS));
+    _seq->Append(Tweens::LocalMoveY(*_mapImg, _initPos.y, MAP_RISE_SECONDS));
     _seq->Play();
     _startButton->SetActive(false);
 }

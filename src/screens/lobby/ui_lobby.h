@@ -31,6 +31,8 @@ private:
     void ResposeStartGame(bool success);
 
     std::unique_ptr<SequenceEx> _seq;
+    /// Where the map rests between its bobs.
+    Vec3 _initPos = ZERO;
     /// From the tap until the request fails or the scene ends: a second start would cost the energy again.
     bool _isStarting = false;
 };

@@ -25,13 +25,11 @@ void ShowChange(Text& counter, Text& changeText, int change, int value) {
     object.SetActive(true);
     Tweens::Kill(object);
     changeText.SetText(fmt::format("{:+}", change));
-    Tweens::LocalMoveY(object, CHANGE_HEIGHT, CHANGE_RISE_SECONDS).OnComplete({&counter, [&counter, &object, value] {
-                                                                                   object.SetActive(false);
-                                                                                   Tweens::TypeText(
-                                                                                       counter, std::to_string(value),
-                                                                                       ROLL_SECONDS,
-                                                                                       Tweens::Scramble::Digits);
-                                                                               }});
+    const auto roll = [&counter, &object, value] {
+        object.SetActive(false);
+        Tweens::TypeText(counter, std::to_string(value), ROLL_SECONDS, Tweens::Scramble::Digits);
+    };
+    Tweens::LocalMoveY(object, CHANGE_HEIGHT, CHANGE_RISE_SECONDS).OnComplete({&counter, roll});
 }
 
 void LaunchIcon(const Template& icon, Object& counter) {
@@ -87,7 +85,6 @@ void UITopBar::ShowValue(Text& counter, Text& changeText, std::optional<int>& sh
 
 void UITopBar::OnUpdateEnergyTime(std::chrono::seconds remaining) {
     _energyNextTime->SetText(ClockText(remaining));
-    _energyNextTime->Self().SetActive(remaining.count() > 0);
 }
 
 void UITopBar::OnClickTopEnergy() {

@@ -54,7 +54,7 @@ void Popup_BoxGacha::OnClickSkip() {
 
 void Popup_BoxGacha::OnAniEvent_EndOpenBox() {
     _boxAnim->speed = 1;
-    ShowPrice();
+    _boxType == ChestKind::Normal ? Nomal() : Epic();
     ShowResult(true);
     StartRoutine(AllowLeavingLater());
 }
@@ -64,18 +64,41 @@ Routine Popup_BoxGacha::AllowLeavingLater() {
     SetDoing(false);
 }
 
-void Popup_BoxGacha::ShowPrice() {
+void Popup_BoxGacha::Nomal() {
+    UIShopManager::Instance()->_nomalBoxType = ShowPrice();
+}
+
+void Popup_BoxGacha::Epic() {
+    UIShopManager::Instance()->_EpicBoxType = ShowPrice();
+}
+
+ChestPayment Popup_BoxGacha::ShowPrice() {
     const ChestOffer offer(_boxType);
     _txtKeyCount->SetText(offer.KeysText());
     _txtPrice->SetText(std::to_string(offer.price));
     _boxIcon[0]->SetActive(offer.PaidWith() == ChestPayment::Key);
     _boxIcon[1]->SetActive(offer.PaidWith() == ChestPayment::Jewels);
+    return offer.PaidWith();
 }
 
 void Popup_BoxGacha::OnClickReGacha() {
     if (DravData::Instance()->CheckInventoryMaxCount(false)) return;
     ShowResult(false);
-    if (!UIShopManager::Instance()->BuyChest(_boxType)) OnClose();
+    _boxType == ChestKind::Normal ? ReNomalGacha() : ReEpicGacha();
+}
+
+void Popup_BoxGacha::ReNomalGacha() {
+    OpenAgain(UIShopManager::Instance()->_nomalBoxType);
+}
+
+void Popup_BoxGacha::ReEpicGacha() {
+    OpenAgain(UIShopManager::Instance()->_EpicBoxType);
+}
+
+void Popup_BoxGacha::OpenAgain(ChestPayment payment) {
+    // The chest may have become free while the popup stood open, and the button still shows its price.
+    if (payment == ChestPayment::Free) payment = ShowPrice();
+    if (!UIShopManager::Instance()->BuyChest(_boxType, payment)) OnClose();
 }
 
 void Popup_BoxGacha::OnClose() {

@@ -38,7 +38,13 @@ private:
     void OnStart() override;
 
     void ShowResult(bool show);
-    void ShowPrice();
+    // Each shows the price of opening its chest again, and tells the shop how that is paid.
+    void Nomal();
+    void Epic();
+    ChestPayment ShowPrice();
+    void ReNomalGacha();
+    void ReEpicGacha();
+    void OpenAgain(ChestPayment payment);
     void SetDoing(bool doing);
     Routine AllowLeavingLater();
 

@@ -14,20 +14,25 @@ void Buy(int product, int icons) {
     DravData::Instance()->AddProduct(product, UIShopManager::Instance()->_energyPrefab, CurrencyKind::ENERGY, icons);
 }
 
-void ReportEnergy(int row, const char* source) {
-    SendAppEvent::Instance()->CURRENCY_SINK_ENERGY(ShopOffer(row).Count, EnergyRecord().energy, "Energy Earned", source,
-                                                   "2. Lobby");
+void ReportEnergy(int amount, const char* source) {
+    SendAppEvent::Instance()->CURRENCY_SINK_ENERGY(amount, EnergyRecord().energy, "Energy Earned", source, "2. Lobby");
 }
 
 }  // namespace
 
 void Popup_Energy::OnEnable() {
     UIPopup::OnEnable();
+    Init();
+}
+
+void Popup_Energy::Init() {
     _adEnergyCnt->SetText(std::to_string(ShopOffer(ShopRow::AD_ENERGY).Count));
     UpdateAdEnergy();
     const Shop& forJewels = ShopOffer(ShopRow::JEWEL_ENERGY);
-    _jewelEnergyCnt->SetText(std::to_string(forJewels.Count));
-    _jewelEnergyPrice->SetText(NumberText(forJewels.Price));
+    _jewelPrice = forJewels.Price;
+    _energyGetCnt = forJewels.Count;
+    _jewelEnergyCnt->SetText(std::to_string(_energyGetCnt));
+    _jewelEnergyPrice->SetText(NumberText(_jewelPrice));
 }
 
 void Popup_Energy::UpdateAdEnergy() {
@@ -37,12 +42,11 @@ void Popup_Energy::UpdateAdEnergy() {
 }
 
 void Popup_Energy::OnClickGetEnergy() {
-    const float price = ShopOffer(ShopRow::JEWEL_ENERGY).Price;
-    if (const int jewels = UserRecord().jewel; static_cast<float>(jewels) >= price) {
+    if (const int jewels = UserRecord().jewel; static_cast<float>(jewels) >= _jewelPrice) {
         Buy(JEWEL_PRODUCT, JEWEL_ICONS);
-        SendAppEvent::Instance()->CURRENCY_SINK_JEWEL(-static_cast<int>(price), jewels, "Jewel Consumed",
+        SendAppEvent::Instance()->CURRENCY_SINK_JEWEL(-static_cast<int>(_jewelPrice), jewels, "Jewel Consumed",
                                                       "2-5. Energy Purchase", "2. Lobby");
-        ReportEnergy(ShopRow::JEWEL_ENERGY, "1-1. Purchase");
+        ReportEnergy(_energyGetCnt, "1-1. Purchase");
     }
     OnClose();
 }
@@ -59,7 +63,8 @@ void Popup_Energy::OnClickAdsGetEnergy() {
 void Popup_Energy::OnAdWatched() {
     Buy(AD_PRODUCT, AD_ICONS);
     OnClose();
-    ReportEnergy(ShopRow::AD_ENERGY, "1-2. AD");
+    UpdateAdEnergy();
+    ReportEnergy(ShopOffer(ShopRow::AD_ENERGY).Count, "1-2. AD");
 }
 
 }  // namespace drav

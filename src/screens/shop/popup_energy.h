@@ -19,8 +19,12 @@ public:
 private:
     void OnEnable() override;
 
+    void Init();
     void UpdateAdEnergy();
     void OnAdWatched();
+
+    float _jewelPrice = 0;
+    int _energyGetCnt = 0;
 };
 
 }  // namespace drav

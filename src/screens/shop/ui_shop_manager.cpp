@@ -4,7 +4,6 @@
 #include "player/global_timer.h"
 #include "screens/lobby/lobby_common.h"
 #include "screens/shop/popup_box_gacha.h"
-#include "sdk/ads/ad_manager.h"
 
 namespace drav {
 namespace {
@@ -13,15 +12,17 @@ constexpr int LARGEST_COIN_PACK = 10;
 constexpr int LARGEST_PACK_ICONS = 10;
 constexpr int PACK_ICONS = 5;
 
-void ShowOffer(const ChestOffer& offer, Text& timer, Text& spareKeys, Text& keys, Text& price,
-               const std::array<Ref<Object>, 3>& payments) {
+/// Returns how the chest would be paid for.
+ChestPayment ShowOffer(const ChestOffer& offer, Text& timer, Text& spareKeys, Text& keys, Text& price,
+                       const std::array<Ref<Object>, 3>& payments) {
     timer.Self().Parent()->SetActive(!offer.isFree);
     spareKeys.Self().Parent()->SetActive(offer.isFree && offer.keys > 0);
     spareKeys.SetText(std::to_string(offer.keys));
     keys.SetText(offer.KeysText());
     price.SetText(std::to_string(offer.price));
-    const auto payment = static_cast<int>(offer.isFree ? ChestPayment::Free : offer.PaidWith());
-    for (int i = 0; i < std::ssize(payments); ++i) payments[i]->SetActive(i == payment - 1);
+    const ChestPayment payment = offer.isFree ? ChestPayment::Free : offer.PaidWith();
+    for (int i = 0; i < std::ssize(payments); ++i) payments[i]->SetActive(i == static_cast<int>(payment) - 1);
+    return payment;
 }
 
 }  // namespace
@@ -61,13 +62,13 @@ void UIShopManager::OnClickCoin(int product, int price, int coins) {
 }
 
 void UIShopManager::SetNomalBoxType() {
-    ShowOffer(ChestOffer(ChestKind::Normal), *_txtNomalBoxTimer, *_currentNomalKey, *_txtNomalKey, *_txtNomalPrice,
-              _nomalBoxIcon);
+    _nomalBoxType = ShowOffer(ChestOffer(ChestKind::Normal), *_txtNomalBoxTimer, *_currentNomalKey, *_txtNomalKey,
+                              *_txtNomalPrice, _nomalBoxIcon);
 }
 
 void UIShopManager::SetEpicBoxType() {
-    ShowOffer(ChestOffer(ChestKind::Epic), *_txtEpicBoxTimer, *_currentEpicKey, *_txtEpicKey, *_txtEpicPrice,
-              _epicBoxIcon);
+    _EpicBoxType = ShowOffer(ChestOffer(ChestKind::Epic), *_txtEpicBoxTimer, *_currentEpicKey, *_txtEpicKey,
+                             *_txtEpicPrice, _epicBoxIcon);
 }
 
 void UIShopManager::OnUpdateNomalBoxTime(std::chrono::seconds left) {
@@ -87,40 +88,42 @@ void UIShopManager::OnUpdateEpicKeyCount(int keys) {
     _txtEpicKey->SetText(std::to_string(keys));
 }
 
-void UIShopManager::OnClickChest(ChestKind chest) {
-    OnUpdateUserData();
-    if (!ChestOffer(chest).isFree) {
-        BuyChest(chest);
+void UIShopManager::OnCliCkNomalBox() {
+    SetNomalBoxType();
+    Velmora::AdManager& ads = *Velmora::AdManager::Instance();
+    if (_nomalBoxType != ChestPayment::Free || !ads.IsInitialized()) {
+        BuyChest(ChestKind::Normal, _nomalBoxType);
         return;
     }
-
-    _boxType = chest;
-    const auto open = [chest] { DravData::Instance()->ItemGacha(ChestPayment::Free, chest); };
-    if (chest == ChestKind::Epic) return open();
+    _boxType = ChestKind::Normal;
     // Asked before the ad, so that nobody watches one for nothing.
     if (DravData::Instance()->CheckInventoryMaxCount(false)) return;
-    Velmora::AdManager& ads = *Velmora::AdManager::Instance();
-    if (!ads.IsInitialized()) return open();
-    const auto onAdEnd = [open](Velmora::RewardedAdResult result, const std::string&, double) {
-        if (result == Velmora::RewardedAdResult::Received) open();
-    };
-    ads.ShowRewardedAd({this, onAdEnd}, "2. Uncommon Chest");
+    ads.ShowRewardedAd({this, &UIShopManager::OnAdRewardCallbackNomalBox}, "2. Uncommon Chest");
 }
 
-bool UIShopManager::BuyChest(ChestKind chest) {
-    const ChestOffer offer(chest);
-    const bool withJewels = offer.PaidWith() == ChestPayment::Jewels;
-    if (withJewels && !DravData::Instance()->CheckJewel(offer.price)) {
+void UIShopManager::OnAdRewardCallbackNomalBox(Velmora::RewardedAdResult result, const std::string&, double) {
+    if (result == Velmora::RewardedAdResult::Received) BuyChest(ChestKind::Normal, ChestPayment::Free);
+}
+
+void UIShopManager::OnCliCkEpicBox() {
+    SetEpicBoxType();
+    BuyChest(ChestKind::Epic, _EpicBoxType);
+}
+
+bool UIShopManager::BuyChest(ChestKind chest, ChestPayment payment) {
+    const int price = payment == ChestPayment::Jewels ? ChestOffer(chest).price : 0;
+    if (!DravData::Instance()->CheckJewel(price)) {
         ScrollMoveJewel(ShopSection::JEWELS);
         return false;
     }
     _boxType = chest;
-    DravData::Instance()->ItemGacha(offer.PaidWith(), chest, withJewels ? offer.price : 0);
+    DravData::Instance()->ItemGacha(payment, chest, price);
     return true;
 }
 
 void UIShopManager::OpenPopup(ItemData& cell) {
-    _scShop->Self().SetActive(true);
+    _popupGacha->SetActive(true);
+    _scShop = _popupGacha->Get<Popup_BoxGacha>();
     _scShop->Init(cell, _boxType);
 }
 

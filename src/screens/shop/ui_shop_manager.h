@@ -3,6 +3,7 @@
 #include "engine/ui/widgets_fwd.h"
 #include "foundation/singleton.h"
 #include "screens/shop/chest_offer.h"
+#include "sdk/ads/ad_manager.h"
 
 #include <array>
 #include <chrono>
@@ -15,10 +16,10 @@ class Popup_BoxGacha;
 /// The shop panel: two chests and three coin packs.
 class UIShopManager : public MonoSingleton<UIShopManager> {
 public:
-    void OnCliCkNomalBox() { OnClickChest(ChestKind::Normal); }
-    void OnCliCkEpicBox() { OnClickChest(ChestKind::Epic); }
-    /// Opens a chest with a key or with jewels; false, with the list scrolled to the jewels, when they are short.
-    bool BuyChest(ChestKind chest);
+    void OnCliCkNomalBox();
+    void OnCliCkEpicBox();
+    /// False, with the list scrolled to the jewels, when they are to pay for it and are short.
+    bool BuyChest(ChestKind chest, ChestPayment payment);
 
     // Each shows how its chest would be paid for now.
     void SetNomalBoxType();
@@ -29,8 +30,12 @@ public:
     /// Scrolls the list to a `ShopSection`.
     void ScrollMoveJewel(int section);
 
+    // How each chest's next opening is paid for.
+    ChestPayment _nomalBoxType = ChestPayment::Jewels;
+    ChestPayment _EpicBoxType = ChestPayment::Jewels;
+
     // Set by the scene.
-    Ref<Popup_BoxGacha> _scShop;
+    Ref<Object> _popupGacha;
     Ref<ScrollView> _scroll;
     /// One rectangle for each section of the list; its height decides where the list scrolls for it.
     std::vector<Ref<RectTransform>> _trPn;
@@ -51,12 +56,13 @@ private:
 
     void InitDesc();
     void OnClickCoin(int product, int price, int coins);
-    void OnClickChest(ChestKind chest);
+    void OnAdRewardCallbackNomalBox(Velmora::RewardedAdResult result, const std::string& rewardType, double amount);
     void OpenPopup(ItemData& cell);
     void OnUpdateUserData();
     void OnUpdateNomalBoxTime(std::chrono::seconds left);
     void OnUpdateEpicBoxTime(std::chrono::seconds left);
 
+    Ref<Popup_BoxGacha> _scShop;
     /// The chest being opened.
     ChestKind _boxType = ChestKind::Normal;
 };
