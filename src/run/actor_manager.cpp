@@ -54,7 +54,10 @@ void ActorManager::UpdateFeverGague(float value) {
 }
 
 void ActorManager::Init() {
-    for (const Ref<Room>& room : _room) room->PlayerEnterHandler.Add(this, &ActorManager::OnEnterRoomPlayer);
+    for (const Ref<Room>& room : _room) {
+        room->PlayerEnterHandler.Add(this, &ActorManager::OnEnterRoomPlayer);
+        room->PlayerExitHandler.Add(this, &ActorManager::OnExitPlayer);
+    }
     for (const auto& monsters : _monster) {
         for (const Ref<Actor>& monster : monsters) {
             monster->DieEventHandler.Remove(this);
@@ -89,7 +92,8 @@ Room* ActorManager::GetRoom(int roomIndex) const {
 Object* ActorManager::GetWayOn() const {
     if (!_moveNextRoom) return nullptr;
     const Room* left = GetLastRoom();
-    if (left && left->HasExitGate()) return &left->_exitGate->Self();
+    // The first room is always left by its door.
+    if (_roomIndex > 1 && left->HasExitGate()) return &left->_exitGate->Self();
     return &GetCurrentRoomData()->_enterDoor->_doorHandles.at(1)->Self();
 }
 
@@ -127,6 +131,11 @@ void ActorManager::OnEnterRoomPlayer(Room& room) {
     } else {
         DieMonsterHandler(nullptr);
     }
+}
+
+void ActorManager::OnExitPlayer() {
+    // Auto-play may be heading for a shrine that the door has just shut away.
+    GetPlayer()->ClearDestination();
 }
 
 bool ActorManager::NextWave() {

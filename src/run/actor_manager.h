@@ -46,6 +46,8 @@ public:
     const std::vector<Ref<Actor>>& GetMonsters() const;
     int GetMonsterCount() const;
     bool HasRemainMonster() const { return GetMonsterCount() > 0; }
+    /// Whether monsters have been asked for that are not in play yet.
+    bool IsSpawning() const { return !_spawnQueue.empty(); }
     bool IsClearedRoom() const { return _waveMax == _waveIndex + 1 && !HasRemainMonster(); }
 
     // These look among the living foes of `side` that are of that army type, and give null or nothing for none.
@@ -56,7 +58,7 @@ public:
     std::vector<Actor*> GetNearstEnemys(AllianceType side, Vec3 position, float range, ArmyType armyType) const;
     Actor* GetRandomNearstEnemy(AllianceType side, Vec3 position, float range, ArmyType armyType) const;
     std::vector<Actor*> GetAllEnemy(AllianceType side, ArmyType armyType) const;
-    /// The nearest foe in range, unless an unused shrine is nearer than any foe.
+    /// The nearest foe in range, unless an unused shrine that can still be reached is nearer than any foe.
     Object* GetNearstEnemyAndObstacle(AllianceType side, Vec3 position, float range, ArmyType armyType) const;
 
     /// Raised with the number of waves that the run has started.
@@ -90,6 +92,7 @@ private:
 
     void OnStart() override;
     void OnEnterRoomPlayer(Room& room);
+    void OnExitPlayer();
     void OnDieEventHandler(Actor& deadActor);
     void UpdateFeverGague(float value);
     void WatchDeathOf(Actor& actor);

@@ -5,6 +5,7 @@
 #include "foundation/util.h"
 #include "run/actor_manager.h"
 #include "run/obstacle_manager.h"
+#include "run/room.h"
 #include "run/shrine.h"
 
 #include <limits>
@@ -76,6 +77,8 @@ Object* ActorManager::GetNearstEnemyAndObstacle(AllianceType side, Vec3 position
                                                 ArmyType armyType) const {
     auto [foe, nearest] = FindNearest(side, position, armyType);
     Object* result = foe && nearest <= range * range ? &foe->Self() : nullptr;
+    if (_moveNextRoom && !GetLastRoom()->IsEnabledExitDoor()) return result;
+
     const int heroRoom = _moveNextRoom ? _roomIndex - 1 : _roomIndex;
     for (const Ref<Shrine>& shrine : ObstacleManager::Instance()->GetShrines(heroRoom)) {
         const float distance = Util::DistanceNoSqrt(position, shrine->Position());

@@ -134,7 +134,10 @@ void DropItemManager::CollectAllStones() {
 }
 
 void DropItemManager::CollectKind(Items& items, float secondsApart, bool onlyLastSounds) {
-    if (items.empty()) return OnKindArrived(_batch);
+    if (items.empty()) {
+        if (--_kindsUnderWay == 0) std::exchange(CompleteCollectionAllItem, nullptr)();
+        return;
+    }
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i]->CollectToUI(static_cast<float>(i) * secondsApart, !onlyLastSounds || i + 1 == items.size());
     }

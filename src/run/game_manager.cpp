@@ -101,7 +101,9 @@ void GameManager::OnDeadMonster() {
         CollectItems();
     } else if (!IsFinishedChapter()) {
         CollectExp({this, [this] {
-                        if (!ActorManager::Instance()->HasRemainMonster()) LoadNextRoom();
+                        // Monsters summoned a moment ago would be counted to the next room, and locked out of it.
+                        const ActorManager& actors = *ActorManager::Instance();
+                        if (!actors.HasRemainMonster() && !actors.IsSpawning()) LoadNextRoom();
                     }});
         CollectItems();
     } else {

@@ -22,6 +22,9 @@ class GameManager : public MonoSingleton<GameManager> {
 public:
     GameState GetState() const { return _state; }
     void SetState(GameState state);
+    int ChapterNum() const { return _chapterNum; }
+    int RoomNum() const { return _roomNum; }
+    const ChapterSpec* GetChapterSpec() const { return _chapterSpec; }
     void PauseGame();
     void ResumeGame();
     void GameOver(bool isVictory);

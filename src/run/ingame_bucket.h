@@ -22,6 +22,12 @@ public:
     /// Sets the points without an event.
     void UseFeverPointValue(int amount) { _feverPoint = amount; }
 
+    const std::vector<DropItemData>& GetEquipments() const { return _equipments; }
+    const std::vector<DropStoneData>& GetStones() const { return _stones; }
+    int GetCoins() const { return _coins; }
+    int GetExp() const { return _exp; }
+    int GetFeverPoint() const { return _feverPoint; }
+
     // Each of these three is raised with the total and the change.
     Event<int, int> UpdatedCoinHandler;
     Event<int, int> UpdatedExpHandler;

@@ -1,11 +1,15 @@
 #include "combat/effects/blessing.h"
+#include "combat/effects/skill_book.h"
 #include "combat/effects/state_effect_manager.h"
 #include "combat/projectiles/inside_damage_bullet.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/text.h"
+#include "run/drop_item_manager.h"
 #include "run/game_manager.h"
 #include "run/hud/in_game_top.h"
 #include "run/hud/select_cell.h"
 #include "run/hud/state_ui_cell.h"
+#include "run/ingame_bucket.h"
 #include "run/select_manager.h"
 #include "support/arena_test.h"
 #include "tables/local_data_reader.h"
@@ -137,6 +141,70 @@ TEST_F(EffectsTest, AForcedLevelBeyondTheTableDoesNoHarm) {
     const int levels = static_cast<int>(LocalDataReader::Tables().HeroExp.size()) + 2;
     for (int i = 0; i < levels; ++i) InGameTop::Instance()->ForceLevelUp();
     EXPECT_EQ(InGameTop::Instance()->GetLevel(), 1 + levels);
+}
+
+TEST_F(EffectsTest, TwoLevelsInOneFrameGiveTwoChoices) {
+    for (int i = 0; i < 2; ++i) InGameTop::Instance()->ForceLevelUp();
+    for (int i = 0; i < 2; ++i) {
+        RunFor(2);
+        ASSERT_EQ(Time::Scale(), 0);
+        Finger::Tap("AbilityChoice/Card1");
+    }
+    RunFor(2);
+    EXPECT_THAT(SelectManager::Instance()->_learnSkills, testing::SizeIs(2));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(EffectsTest, ABlessingLearnedAsAnAbilityLosesItsCountdown) {
+    Blessing{.type = Type::AttackPowerUp, .icon = Sprite("abilities/AttackPowerUp")}.GiveTo(Hero());
+    ASSERT_THAT(Active<StateUiCell>(), testing::SizeIs(1));
+    Learn(Type::AttackPowerUp);
+    Step();
+    EXPECT_THAT(Active<StateUiCell>(), testing::IsEmpty());
+}
+
+TEST_F(EffectsTest, TheShockWavePushesByItsRowsFourthValue) {
+    const auto push = [&](float strength, StateType stateType) {
+        EnemyActor& dummy = SpawnDummy({0, 0, 3});
+        dummy._stateType = stateType;
+        Row(Type::ShockWave).Value4 = strength;
+        Learn(Type::ShockWave);
+        Effects().ClearEffect(Hero());
+        RunFor(1);
+        const float distance = dummy.Position().z - centre.z - 3;
+        Kill(dummy);
+        return distance;
+    };
+    const float unit = push(1, StateType::Basic);
+    EXPECT_GT(unit, 0.5f);
+    EXPECT_NEAR(push(3, StateType::Basic), 3 * unit, 0.1f);
+    EXPECT_NEAR(push(3, StateType::Super), 0, 0.01f);
+}
+
+TEST_F(EffectsTest, ASkillBookRestsChasesTheHeroAndGivesItsGiftOnce) {
+    const auto book = [](const char* name, Type type) {
+        return ObjectInfo{{name, [type](Object& object) {
+                               auto& item = object.Add<SkillBook>();
+                               item._type = type;
+                               item._body = &object.AddChild("Body");
+                               item._trigger = &object.Add<Collider>(Shape::Sphere(1), Collider::Trigger);
+                           }}};
+    };
+    Template("Books", [&](Object& root) {
+        root.Add<ItemPool>()._prefabInfos = {book("Might", Type::AttackPowerUp), book("Blank", Type::Curse),
+                                             book("Level", Type::LevelUp)};
+    }).Instantiate();
+    const std::size_t equipment = IngameBucket::Instance()->_equipments.size();
+    for (const char* name : {"Might", "Blank", "Level"})
+        DropItemManager::Instance()->DropItem(centre + FORWARD * 5.0f, 2, name, true);
+
+    RunFor(1.6f);
+    EXPECT_THAT(Active<SkillBook>(), testing::SizeIs(3));
+    RunFor(0.7f);
+    EXPECT_THAT(Active<SkillBook>(), testing::IsEmpty());
+    EXPECT_GT(Hero()._attackPower, Hero()._defaultAttackPower);
+    EXPECT_EQ(InGameTop::Instance()->GetLevel(), 2);
+    EXPECT_EQ(IngameBucket::Instance()->_equipments.size(), equipment);
 }
 
 }  // namespace

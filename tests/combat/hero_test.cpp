@@ -1,6 +1,9 @@
 #include "combat/actors/atk_speed_and_range_up.h"
 #include "combat/effects/hp_up.h"
+#include "engine/ui/slider.h"
+#include "foundation/sound_manager.h"
 #include "run/hud/in_game_ui.h"
+#include "run/ingame_bucket.h"
 #include "run/select_level_up.h"
 #include "support/arena_test.h"
 #include "support/outfit.h"
@@ -154,6 +157,22 @@ TEST_F(HeroTest, HoldingChargesTheWhirlAndLettingGoDrainsIt) {
     Input::ReleasePointer(STICK);
     RunFor(3);
     EXPECT_THAT(levels, testing::ElementsAre(2, 3, 2, 1));
+}
+
+TEST_F(HeroTest, ARevivalBringsBackItsShadowItsSoundItsGaugeAndItsControl) {
+    PlayerActor& hero = Hero();
+    IngameBucket::Instance()->_feverPoint = static_cast<int>(hero._feverMax / 2);
+    hero.Knockback(centre + RIGHT, 1, true);
+    Kill(hero);
+    RunFor(0.3f);
+
+    const int loopBefore = SoundManager::Instance()->PlaySFXLoop("FeverLoop");
+    hero.Revival();
+    EXPECT_EQ(SoundManager::Instance()->PlaySFXLoop("FeverLoop"), loopBefore + 2) << "the whirl's loop lies between";
+    RunFor(0.5f);
+    EXPECT_TRUE(hero._shadow->IsActive());
+    EXPECT_NEAR(InGameUI::Instance()->_sldFever->Value(), 0.5f, 0.02f);
+    EXPECT_EQ(hero.GetState(), ActorState::BeginAttack);
 }
 
 }  // namespace

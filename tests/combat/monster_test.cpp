@@ -7,7 +7,10 @@
 #include "combat/skills/bone_stamp.h"
 #include "combat/skills/dash_attack.h"
 #include "combat/skills/flame_breath.h"
+#include "combat/skills/skill_manager.h"
+#include "engine/physics/collider.h"
 #include "engine/render/world/model_renderer.h"
+#include "engine/ui/slider.h"
 #include "run/drops.h"
 #include "run/hud/in_game_ui.h"
 #include "support/arena_test.h"
@@ -24,6 +27,12 @@ protected:
     static void Afflict(Actor& target, StateEffectType type, float seconds) {
         StateEffectManager::Instance()->AddEffect(
             &target, {.buffType = StateBuffType::DeBuff, .effectType = type, .duration = seconds, .val1 = 7});
+    }
+
+    static void MakeNextToRent(const Actor& monster) {
+        auto& pool = *ActorPool::Instance();
+        while (pool.Peek(monster.Self().Name()) != &monster)
+            pool.ReturnObject(*pool.RentalObject(monster.Self().Name()));
     }
 
     static void KillAll() {
@@ -78,9 +87,7 @@ TEST_F(MonsterTest, AMonsterRentedAgainHasForgottenItsLastLife) {
         Afflict(monster, type, 600);
     }
     Kill(monster);
-    while (ActorPool::Instance()->Peek(monster.Self().Name()) != &monster) {
-        ActorPool::Instance()->ReturnObject(*ActorPool::Instance()->RentalObject(monster.Self().Name()));
-    }
+    MakeNextToRent(monster);
 
     ASSERT_EQ(&Spawn(MELEE, {0, 0, 12}), &monster);
     RunFor(1.5f);
@@ -187,6 +194,133 @@ TEST_F(MonsterTest, ABossKilledWhileCastingStillDies) {
     RunFor(7);
     EXPECT_EQ(Wounds(), 0);
     EXPECT_FALSE(king.Self().IsActive() || InGameUI::Instance()->_bossHp->Self().IsActive());
+}
+
+TEST_F(MonsterTest, AMonsterKilledInMidAttackTakesItsAlarmAndItsOpenWeaponWithIt) {
+    EnemyActor& monster = Spawn(MELEE, {0, 0, 2});
+    ASSERT_TRUE(RunUntil([] { return !Active<AttackAlarm>().empty(); }));
+    Kill(monster);
+    EXPECT_THAT(Active<AttackAlarm>(), IsEmpty());
+
+    EnemyActor& swinger = Spawn(MELEE, {0, 0, 2});
+    const Collider& weapon = *swinger.Self().Find("Weapon")->Get<Collider>();
+    ASSERT_TRUE(RunUntil([&] { return weapon.IsEnabled(); }));
+    Kill(swinger);
+    MakeNextToRent(swinger);
+    ASSERT_EQ(&Spawn(MELEE, {0, 0, 12}), &swinger);
+    EXPECT_FALSE(weapon.IsEnabled());
+}
+
+TEST_F(MonsterTest, NeitherAKnockBackNorAnEmptyBarReachesIntoTheNextLife) {
+    EnemyActor& monster = Spawn(MELEE, {0, 0, 9});
+    HpBar& bar = *Active<HpBar>().back();
+    monster.BeHit(monster._hp - 1, false, Hero());
+    RunFor(0.3f);
+    ASSERT_LT(bar._slide->Value(), 0.1f);
+    monster.Knockback(centre, 5, false);
+    Kill(monster);
+    bar.Self().SetActive(true);
+    EXPECT_EQ(bar._slide->Value(), 1);
+    bar.Self().SetActive(false);
+
+    // A knock-back that was still listed would make it ignore this one.
+    MakeNextToRent(monster);
+    ActorPool::Instance()->RentalObject(monster.Self().Name())->Self().SetPosition(centre + RIGHT * 3.0f);
+    ActorManager::Instance()->AddMonster(monster, false);
+    monster._isImmortal = false;
+    monster.Knockback(centre, 1, false);
+    Step(4);
+    EXPECT_GT(monster.Position().x, centre.x + 3.3f);
+    EXPECT_NEAR(monster.Position().z, centre.z, 0.01f);
+}
+
+TEST_F(MonsterTest, AStunOrAFreezeStopsARollAndAStunEndsADash) {
+    for (const auto type : {StateEffectType::Stun, StateEffectType::Ice}) {
+        EnemyActor& roller = Spawn(BOUNCER, {0, 0, 14});
+        RunFor(0.2f);
+        Afflict(roller, type, 5);
+        RunFor(0.8f);
+        const Vec3 held = roller.Position();
+        RunFor(0.5f);
+        EXPECT_THAT(roller.Position(), IsNear(held, 0.1f));
+        KillAll();
+    }
+
+    EnemyActor& dasher = Spawn(DASHER, {0, 0, 6});
+    ASSERT_TRUE(RunUntil([&] { return dasher.Position().z < centre.z + 5.5f; }));
+    Afflict(dasher, StateEffectType::Stun, 0.5f);
+    PlaceHero(centre - FORWARD * 14.0f);
+    RunFor(0.55f);
+    const Vec3 woke = dasher.Position();
+    RunFor(0.3f);
+    EXPECT_LT(Distance(dasher.Position(), woke), 0.4f * dasher._defaultMoveSpeed);
+}
+
+TEST_F(MonsterTest, AMonsterThatSetOffWhileFrozenWalksAfterTheThaw) {
+    EnemyActor& monster = SpawnDummy({0, 0, 12});
+    monster._stateType = StateType::Basic;
+    Afflict(monster, StateEffectType::Ice, 0.5f);
+    monster.SetState(ActorState::Idle);
+    RunFor(1.5f);
+    EXPECT_LT(monster.Position().z, centre.z + 10);
+}
+
+TEST_F(MonsterTest, TheBouncingKindsKeepCrossingTheRoom) {
+    for (const int row : {BOUNCER, SLIME_KING}) {
+        const EnemyActor& monster = Spawn(row, {5, 0, 7});
+        for (int stretch = 0; stretch < 10; ++stretch) {
+            const Vec3 start = monster.Position();
+            EXPECT_TRUE(RunUntil([&] { return Distance(monster.Position(), start) > 3; }, 8)) << row;
+            RunFor(2);
+        }
+        while (ActorManager::Instance()->HasRemainMonster()) {
+            KillAll();
+            Step();
+        }
+    }
+}
+
+TEST_F(MonsterTest, TheEndOfASkippedAttackDoesNotCutTheNextShort) {
+    EnemyActor& monster = Spawn(MELEE, {0, 0, 14});
+    monster._attackRange = 50;
+    monster.SetState(ActorState::SkipAttack);
+    RunFor(0.1f);
+    monster._attackDelay = 5;
+    monster.SetState(ActorState::BeginAttack);
+    // Out of reach, it could not begin again unseen.
+    monster._attackRange = 0;
+    EXPECT_FALSE(RunUntil([&] { return monster.GetState() != ActorState::BeginAttack; }, 4));
+}
+
+TEST_F(MonsterTest, AWandererThatComesUponTheHeroBeginsOneAttack) {
+    EnemyActor& bat = Spawn(WANDERER, {0, 0, 2});
+    bat._workingDest->SetPosition(centre + FORWARD * 12.0f);
+    bat.SetState(ActorState::BeginWorkingAround);
+    bat.OnAniEvent_Attack();
+    Step();
+    EXPECT_EQ(bat.GetState(), ActorState::Idle);
+    EXPECT_THAT(Active<AttackAlarm>(), IsEmpty()) << "no attack was begun and dropped";
+    EXPECT_TRUE(RunUntil([] { return Wounds() > 0; }));
+}
+
+TEST_F(MonsterTest, ASlimePieceWithAFractionOfAPointLeftCanDie) {
+    EnemyActor& king = Spawn(SLIME_KING, {0, 0, 10});
+    king._hp = 10.25f;
+    king.BeHit(50, false, Hero());
+    EXPECT_THAT(ActorManager::Instance()->GetMonsters(), SizeIs(2));
+}
+
+TEST_F(MonsterTest, ABossWhoseSkillsAreMissingSaysSoAndFightsWithout) {
+    SkillManager::Instance()->_skillOrigin.clear();
+    for (const auto& [row, skills] : {std::pair(RED_DRAGON, 1u), std::pair(SKELETON_KING, 2u)}) {
+        Hero()._hp = Hero()._hpMax;
+        EnemyActor& boss = Spawn(row, {0, 0, 7});
+        EXPECT_THAT(TakeErrors(), SizeIs(skills));
+        EXPECT_TRUE(RunUntil([] { return Wounds() > 0; }));
+        Kill(boss);
+        RunFor(7);
+        EXPECT_FALSE(boss.Self().IsActive());
+    }
 }
 
 }  // namespace

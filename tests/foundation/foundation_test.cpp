@@ -149,5 +149,19 @@ TEST(TextLocalization, ABrokenPlaceholderLeavesTheTextUnfilled) {
     }
 }
 
+TEST_F(Foundation, ALastingSingletonFoundBeforeItWokeStillOutlivesItsScene) {
+    struct EarlyReader : Component {
+        void OnAwake() override { Lasting::Instance(); }
+    };
+    Ref<Lasting> placed;
+    Template("managers", [&](Object& root) {
+        root.Add<EarlyReader>();
+        placed = &root.Add<Lasting>();
+    }).Instantiate();
+    Scenes::Instance().Register("empty", [] {});
+    Scenes::Instance().LoadNow("empty");
+    EXPECT_TRUE(placed);
+}
+
 }  // namespace
 }  // namespace drav

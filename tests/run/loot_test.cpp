@@ -88,5 +88,17 @@ TEST_F(LootTest, LuckRaisesCoinRangesInSinglePrecision) {
     EXPECT_THAT(CoinRoll::WithLuck(100, 10, 20), FieldsAre(100, 11, 23));
 }
 
+TEST_F(LootTest, ABatchOfNothingCompletesAtOnce) {
+    bool done = false;
+    CollectItems({nullptr, [&] { done = true; }});
+    EXPECT_TRUE(done);
+}
+
+TEST_F(LootTest, AnOrbDoesNotLeapOverTheHeroInSlowFrames) {
+    for (int i = 0; i < 10; ++i) Drops().DropFeverPoint(centre + FORWARD * 8.0f, 2, 1, true);
+    for (int frame = 0; frame < 30; ++frame) engine->Step(0.2f);
+    EXPECT_EQ(Bucket()._feverPoint, 10);
+}
+
 }  // namespace
 }  // namespace drav

@@ -307,6 +307,8 @@ void PlayerActor::Revival() {
     _hp = _hpMax;
     // A death before the next update must play its clip afresh: only that clip reports it.
     SetAnim("Idle");
+    // The end of a knock-back that killed it could not change its state, and in this one it never lets go of a path.
+    if (_actorState == ActorState::CC) SetEndAttack();
     ShowShadow(true);
     _attackEffect->Self().SetActive(true);
     StartWhirlSound();

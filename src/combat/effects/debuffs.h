@@ -26,6 +26,7 @@ public:
 class DotDamage : public StateEffect {
 private:
     void ProcessEffect() override;
+    void FinishEffect() override {}
 
     float _dotTimer = 0;
 };

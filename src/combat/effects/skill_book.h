@@ -10,7 +10,7 @@ namespace drav {
 /// A pick-up that gives the hero the same blessings as a shrine.
 class SkillBook : public ChasingItem {
 public:
-    SkillBook() : ChasingItem(BOOK_REST_SECONDS) {}
+    SkillBook() : ChasingItem(BOOK_REST_SECONDS) { _itemCategory = ItemCategory::Skill; }
 
     void SetAbility(Actor& actor) const { Blessing{_type, _Icon, _explan, DropHp::HealPercent()}.GiveTo(actor); }
 

@@ -44,6 +44,7 @@ public:
 class AttackSpeedUp : public StateEffect {
 public:
     void UpdateEffect(float) override {}
+    void FinishEffect() override {}
 };
 
 class AttackRangeUp : public AttackSpeedUp {};
@@ -52,6 +53,7 @@ class AttackRangeUp : public AttackSpeedUp {};
 class LevelUp : public StateEffect {
 public:
     void BeginEffect() override;
+    void FinishEffect() override {}
 };
 
 }  // namespace drav

@@ -3,6 +3,7 @@
 #include "combat/actors/actor.h"
 #include "combat/effects/state_effect_manager.h"
 #include "combat/feedback/vfx_effect.h"
+#include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "run/hud/buff_slot_cell.h"
 #include "run/hud/in_game_ui.h"
@@ -53,6 +54,10 @@ void StateEffect::TextTimer(float timeTicker) const {
 
 void StateEffect::EndCell() {
     if (const Ref<StateUiCell> cell = std::exchange(_cell, nullptr)) cell->EndState();
+}
+
+void StateEffect::FinishEffect() {
+    Log::Info("end!!!");
 }
 
 void StateEffect::EndEffect() {

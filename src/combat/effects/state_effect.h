@@ -28,7 +28,8 @@ public:
     void EndEffect();
     /// Also runs again at each level gained.
     virtual void BeginEffect() {}
-    virtual void FinishEffect() {}
+    /// Every kind replaces this, which only logs.
+    virtual void FinishEffect();
     virtual void UpdateEffect(float deltaTime);
 
     /// Shows the icon and explanation for a moment, if it has an icon and is on the hero.

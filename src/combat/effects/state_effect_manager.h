@@ -43,6 +43,7 @@ public:
     /// Starts an effect that is never listed, and so never advanced or finished.
     static void StartEffect(Actor& target, StateEffect& effect) { effect.StartEffect(target); }
     void RemoveEffect(const Actor& target, const StateEffect& effect);
+    void OnEndEffect(const Actor& target, const StateEffect& effect) { RemoveEffect(target, effect); }
     /// Gives the target's timed buffs their full time back.
     void ResetEffect(const Actor& target);
     /// Finishes and drops all of the target's effects.

@@ -51,14 +51,19 @@ void InGameTop::LevelUpPlayer() {
     ++_level;
     SoundManager::Instance()->PlaySFX("PlayerLevelUp");
     const auto chooseAtEnd = [this](VfxEffectState state) {
-        if (state != VfxEffectState::End) return;
-        SelectManager::Instance()->OnSelectViewHandler();
-        _reserveLevelUp = false;
+        if (state == VfxEffectState::End) StartRoutine(OfferChoice());
     };
     const PlayerActor& hero = *ActorManager::Instance()->GetPlayer();
     if (VfxEffect* effect = EffectPool::PlayOn(*hero._effectPosParent, "FX_Lvup", ZERO, 1, {this, chooseAtEnd})) {
         effect->Self().SetPosition(hero.Position() + hero._hpBarOffset);
     }
+}
+
+Routine InGameTop::OfferChoice() {
+    // Two levels can come in one frame, and the second must not deal over the cards of the first.
+    while (SelectManager::Instance()->_uiSelect->IsActiveSelf()) co_await NextFrame();
+    SelectManager::Instance()->OnSelectViewHandler();
+    _reserveLevelUp = false;
 }
 
 }  // namespace drav

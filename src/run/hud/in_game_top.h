@@ -31,6 +31,7 @@ private:
     /// Gives at most one level; the surplus waits for the next arrival.
     void OnUpdateExp(int total, int added);
     void LevelUpPlayer();
+    Routine OfferChoice();
     void ShowLevel();
 
     int _level = 1;

@@ -105,6 +105,8 @@ EnemyActor& HexMage(Object& object) {
 
 EnemyActor& Pillbug(Object& object) {
     auto& monster = Monster<ReflectActor>(object, {"Pillbug", 0.85f, 1.6f, /*rolls=*/true});
+    // Nothing else would stop it rolling on while it is stunned or frozen.
+    object.Get<Rigidbody>()->drag = WALKER_DRAG / 2;
     AddWeapon(monster, 1.05f, 0);
     return monster;
 }

@@ -4,6 +4,7 @@
 
 #include "combat/effects/state_effect_manager.h"
 #include "combat/scenery.h"
+#include "engine/math/color.h"
 #include "foundation/object_pool.h"
 
 // The pieces of the run's world. Each is defined in the file of its subject.

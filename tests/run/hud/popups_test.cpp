@@ -188,5 +188,13 @@ TEST_F(PopupsTest, PauseStopsTimeAndListsWhatTheRunHasBrought) {
     EXPECT_TRUE(Finger::FindShown("Movement"));
 }
 
+TEST_F(PopupsTest, ALevelUpBehindTheLoadingPanelDoesNotStopTheLoad) {
+    StartRun();
+    Display().OnOnClickLobby();
+    Step(2);
+    SelectManager::Instance()->OnViewSelect();
+    WaitForScene("Lobby");
+}
+
 }  // namespace
 }  // namespace drav

@@ -1,5 +1,6 @@
 #include "run/hud/hud_test.h"
 #include "run/hud/tutorial_manager.h"
+#include "run/select_manager.h"
 #include "tables/localization_manager.h"
 
 namespace drav {
@@ -87,6 +88,16 @@ TEST_F(TutorialTest, ARunResumesAtTheLessonAfterTheSavedStep) {
     StartAt(6);
     EXPECT_FALSE(TutorialManager::Instance());
     EXPECT_TRUE(Finger::CanReach(Finger::Shown("AutoFever")));
+}
+
+TEST_F(TutorialTest, TheFeverLessonWaitsForAnOpenAbilityChoice) {
+    StartAt(2);
+    SelectManager::Instance()->OnViewSelect();
+    FillFever();
+    WaitFor("AbilityChoice");
+    Finger::Tap("Card1");
+    WaitFor("FeverLesson");
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 }  // namespace
