@@ -134,9 +134,7 @@ std::string SaveItems(Call& call) {
 std::string OpenChest(Call& call) {
     const auto kind = static_cast<ChestKind>(call.body.At("box_type").AsInt());
     Require(kind == ChestKind::Normal || kind == ChestKind::Epic, "there is no such chest", ErrorCode::InvalidBox);
-    // The client's count does not follow what the player takes off, so it may be short by all that can be worn.
-    Require(call.account.item.inventory_cnt < call.account.item.inventory_max + EquipPos::SECOND_RING,
-            "the inventory is full");
+    Require(call.account.item.inventory_cnt < call.account.item.inventory_max, "the inventory is full");
     const Chest& chest = kind == ChestKind::Epic ? EPIC_CHEST : NORMAL_CHEST;
     PayForChest(call, chest, static_cast<ChestPayment>(call.body.At("type").AsInt()));
 

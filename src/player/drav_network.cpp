@@ -52,7 +52,7 @@ void DravNetwork::OnStart() {
     Handle(Protocol::setUpgrade, &DravNetwork::ResSetReinForce);
     Handle(Protocol::setDismantle, &DravNetwork::ResItemDismatle);
     Handle(Protocol::checkEnergy, &DravNetwork::ResCheckEnergy);
-    Handle(Protocol::setEnergy, &DravNetwork::ResCheckEnergy);
+    Handle(Protocol::setEnergy, &DravNetwork::ResAddEnergy);
     Handle(Protocol::chapterStart, &DravNetwork::ResChapterStart);
     Handle(Protocol::chapterEnd, &DravNetwork::ResChapterEnd);
     Handle(Protocol::chapterContinue, &DravNetwork::ResChapterContinue);
@@ -102,6 +102,10 @@ void DravNetwork::ResCheckEnergy(const ResponseCheckEnergy& reply) {
     Player().SetEnergy(reply.energy_info);
     Player().SynchTime(reply.serverTime);
     GlobalTimer::Instance()->ResetEnergyTime();
+}
+
+void DravNetwork::ResAddEnergy(const ResponseAddEnergy& reply) {
+    ResCheckEnergy(reply);
 }
 
 void DravNetwork::ReqServey(const std::vector<int>& answers, Done callback) {

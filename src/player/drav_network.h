@@ -55,6 +55,7 @@ private:
     void ResCheckUserInfo(const ResponseUserInfo& reply);
     void ResCheckProductInfo(const ResponseProductInfo& reply);
     void ResCheckEnergy(const ResponseCheckEnergy& reply);
+    void ResAddEnergy(const ResponseAddEnergy& reply);
     void ResSurvey(const ResponseProductInfo& reply);
     void ResCheckItemInfo(const ResponseCheckItemInfo& reply);
     void ResSetItemBox(const ResponseGachaInfo& reply);

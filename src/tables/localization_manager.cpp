@@ -47,7 +47,7 @@ void LocalizationManager::Build(const std::vector<LocalizeText>& rows) {
         if (repeatsIndex || repeatsName) continue;
 
         Translations& translations = _tableByKey[row.Index];
-        for (size_t k = 0; k < languages.size(); ++k) translations.emplace(languages[k], row.*COLUMNS[k]);
+        for (size_t k = 0; k < languages.size(); ++k) translations.emplace(languages[k], TextData{row.*COLUMNS[k]});
         _tableByName[row.Name] = &translations;
     }
     SelectDefaultLanguage();
@@ -68,7 +68,7 @@ std::string LocalizationManager::GetText(int index) const {
 
 std::string LocalizationManager::Translate(const Translations& translations, std::string_view key) const {
     for (const SystemLanguage language : {_currentLang, DEFAULT_LANGUAGE}) {
-        if (const auto text = translations.find(language); text != translations.end()) return text->second;
+        if (const auto text = translations.find(language); text != translations.end()) return text->second.Data;
     }
     Log::Error("Unsupported language : {}", LanguageName(_currentLang));
     return std::string(key);

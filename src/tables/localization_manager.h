@@ -12,6 +12,11 @@ namespace drav {
 
 struct LocalizeText;
 
+/// One text in one language.
+struct TextData {
+    std::string Data;
+};
+
 /// The text table and the chosen language.
 class LocalizationManager : public Singleton<LocalizationManager> {
 public:
@@ -36,7 +41,7 @@ public:
     std::string CurrentLanguageName() const { return GetText(LanguageName(_currentLang)); }
 
 private:
-    using Translations = std::map<SystemLanguage, std::string>;
+    using Translations = std::map<SystemLanguage, TextData>;
 
     static constexpr SystemLanguage DEFAULT_LANGUAGE = SystemLanguage::English;
 

@@ -6,7 +6,9 @@
 #include "online/features/cvs_spin.h"
 #include "online/features/family_policy_checker.h"
 #include "online/features/family_policy_info.h"
+#include "online/features/load_asset.h"
 #include "online/features/util.h"
+#include "online/records/sdk_reply_fields.h"
 #include "support/game_test.h"
 
 namespace drav::Velmora {
@@ -135,6 +137,8 @@ TEST_F(SdkKitTest, UtilitiesKeepTheirConventions) {
     EXPECT_EQ(BuiltinLocalization::Instance()->GetValue("Accept"), "Accept");
     EXPECT_EQ(Util::WithColorTag("Hi", {1, 0, 0, 1}), "<color=#FF0000FF>Hi</color>");
     EXPECT_EQ(Util::RoundToInt(-2.5f), -3);
+    EXPECT_TRUE(Util::LoadAsset<ResultData>("FamilyPolicyInfo"));
+    EXPECT_FALSE(Util::LoadAsset<ResultData>("Missing"));
     EXPECT_EQ(Util::Round(2.675f, 2), 2.68f);
 }
 

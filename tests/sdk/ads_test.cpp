@@ -81,6 +81,7 @@ TEST_F(AdsTest, AWatchedAdPaysOnceAndIsCountedAndReported) {
     Ads().ShowRewardedAd(Note(), "3. Continue");
     RunFor(2);
     Finger::Capture("sample_ad");
+    EXPECT_FALSE(Finger::CanReach(Finger::Shown("Title/Start")));
     Finger::Press(Key::Escape);
     RunFor(5);
     EXPECT_THAT(TakeResults(), ElementsAre(Failed));

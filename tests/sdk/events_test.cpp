@@ -90,6 +90,12 @@ TEST_F(EventsTest, AnalyticsArePostedOnlyWhenInitialisedAndOnline) {
                 testing::MatchesRegex(R"(\{"token":"[0-9a-f]{32}","device_id":"[0-9a-f]+","custom_user_id":"",)"
                                       R"("event_name":"progress","event_params":\{"step":3\}\})"));
     EXPECT_EQ(server.Events().size(), 2u);
+
+    EXPECT_THAT(Requests("/index.php").front().body, testing::EndsWith(R"("user_engagement","event_params":""})"));
+    Device::SetOnline(true);
+    ZorvEvent::ReportAdImpression(AdType::interstitial);
+    EXPECT_THAT(Requests().back().body,
+                testing::EndsWith(R"("ad_impression","event_params":{"type":"interstitial"}})"));
 }
 
 }  // namespace

@@ -54,6 +54,11 @@ protected:
     }
 };
 
+TEST_F(SdkSceneTest, AMistypedSceneNameIsAnsweredWithTheRightOnes) {
+    EXPECT_THAT([&] { Launch("Sdk"); },
+                ThrowsMessage<std::invalid_argument>(AllOf(HasSubstr("SdkTest"), HasSubstr("Lobby"))));
+}
+
 TEST_F(SdkSceneTest, PostsAreKeptUntilTheyAreReceived) {
     const std::string local = "로컬 데이터 제목";
     OpenPostBox();
@@ -134,7 +139,9 @@ TEST_F(SdkSceneTest, SharingWritesThePictureAndThePromotionPlays) {
     for (const char* button : {"With image", "Screenshot"}) {
         std::filesystem::remove(DataPath("cache/SharedImage.png"));
         Tap(button);
-        EXPECT_THAT(ReadFile(ShareSheet::Instance().Shared().at(0).file), Optional(StartsWith("\x89PNG")));
+        const std::string png = ReadFile(ShareSheet::Instance().Shared().at(0).file).value();
+        EXPECT_THAT(png, StartsWith("\x89PNG"));
+        EXPECT_EQ(png.substr(24, 2), "\x08\x02") << "8 bits a channel, RGB";
     }
 
     for (const char* button : {"SharePanel/Back", "Cross-promo", "Play"}) Tap(button);

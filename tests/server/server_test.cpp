@@ -138,6 +138,18 @@ TEST_F(ServerTest, AnItemSaveMayRearrangeButNotAlter) {
     EXPECT_EQ(server.GetAccount(1).item.equip.equip.size(), 2u);
 }
 
+TEST_F(ServerTest, AFullInventoryStopsChestsButNotARunsLoot) {
+    server.EditAccount(1, [&](Account& account) {
+        account.item.inventory.inventory.assign(FIRST_INVENTORY_SIZE - 1, MakeItem(HELM));
+    });
+    const std::string chest = R"("type":2,"box_type":1)";
+    Post("item/set_itembox/", chest);
+    ExpectRefused(PostLine("item/set_itembox/", chest));
+    const auto end = Post<ResponseChapterEnd>(
+        "chapter/end", R"("index":1,"add_coin":0,"drop_item":[{"index":1,"grade":1}],"drop_estone":[])");
+    EXPECT_THAT(end.inventory_info, testing::FieldsAre(FIRST_INVENTORY_SIZE + 1, FIRST_INVENTORY_SIZE));
+}
+
 TEST_F(ServerTest, RunsSurveysAndPostsPayOnce) {
     const ResponseUser before = server.GetAccount(1).user;
     const std::string end = R"("index":1,"add_coin":10,"drop_item":[],"drop_estone":[])";

@@ -6,6 +6,7 @@
 #include "tables/data/csv_reader.h"
 #include "tables/data/item_rules.h"
 #include "tables/data/spec_fields.h"
+#include "tables/drav_res.h"
 #include "tables/local_data_reader.h"
 #include "tables/localization_manager.h"
 
@@ -103,6 +104,14 @@ TEST_F(TablesTest, ABadFileChangesNothingAndARepeatedKeyStopsTheBuild) {
     EXPECT_FALSE(Reader::ReadServerData(R"({"Hero":[],"Shop":[{"Price":"free"}]})"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shop: Price")));
     EXPECT_TRUE(Reader::GetHeroSpec(1));
+}
+
+TEST_F(TablesTest, OfTwoResourcesWithOneKeyTheFirstStays) {
+    Template("DravRes", [](Object& root) {
+        root.Add<DravRes>()._buff = {{1, Sprite("icons/coin")}, {1, Sprite("icons/jewel")}};
+    }).Instantiate();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("listed twice")));
+    EXPECT_EQ(DravRes::Instance()->GetBuffResourceInfo(1)->_itemSprite, Sprite("icons/coin"));
 }
 
 TEST_F(TablesTest, LookupsWithoutAnAnswerGiveNothing) {

@@ -10,8 +10,7 @@
 namespace drav {
 
 void TestSequence::OnStart() {
-    LocalDataReader::ReadLocalData();
-    if (_gimmick) _gimmick->Init();
+    if (LocalDataReader::ReadLocalData() && _gimmick) _gimmick->Init();
 }
 
 void TestSequence::OnUpdate() {

@@ -17,7 +17,8 @@ Pixel Pixel::Premultiplied(Color color, float glow) {
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
                                                              width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
-    if (surface && IMG_SavePNG(surface.get(), file.c_str()) == 0) return true;
+    const Surface opaque(surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr);
+    if (opaque && IMG_SavePNG(opaque.get(), file.c_str()) == 0) return true;
     Log::Error("Cannot write {}: {}", file.string(), SDL_GetError());
     return false;
 }

@@ -28,7 +28,7 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
-    /// False, with an error line, when the file cannot be written.
+    /// Writes it without alpha, as it looks on black. False, with an error line, when the file cannot be written.
     bool SavePng(const std::filesystem::path& file) const;
 };
 

@@ -108,10 +108,14 @@ std::optional<Record> TryFromJson(std::string_view text) {
     }
 }
 
-/// Reads the asset "config/NAME.json" into a record. Throws `AssetError` when it is missing or malformed.
+inline std::string ConfigPath(std::string_view name) {
+    return "config/" + std::string(name) + ".json";
+}
+
+/// Reads the config asset of that name into a record. Throws `AssetError` when it is missing or malformed.
 template <class Record>
 void ReadConfig(std::string_view name, Record& record) {
-    const std::string path = "config/" + std::string(name) + ".json";
+    const std::string path = ConfigPath(name);
     try {
         const JsonValue json = JsonValue::Parse(Assets::Read(path));
         if (json.IsNull()) throw JsonError("expected an object");

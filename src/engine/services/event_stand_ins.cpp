@@ -51,7 +51,10 @@ public:
         const std::filesystem::path path = DataPath("events/" + service + ".jsonl");
         if (path.empty()) return;
         std::error_code error;
-        std::filesystem::create_directories(path.parent_path(), error);
+        if (std::filesystem::create_directories(path.parent_path(), error)) {
+            // An event from before the login holds the device's identifier, with which a guest signs in.
+            std::filesystem::permissions(path.parent_path(), std::filesystem::perms::owner_all, error);
+        }
         if (std::filesystem::file_size(path, error) >= JOURNAL_BYTES && !error) {
             std::filesystem::rename(path, path.string() + ".old", error);
         }

@@ -13,9 +13,16 @@ GameClientInfo* GameClientInfo::Instance() {
     auto& instance = Engine::Local<std::optional<GameClientInfo>>();
     if (!instance) {
         instance = LoadConfig<GameClientInfo>("GameClientInfo");
-        Prefs().SetInt("ClientInfo_FirstLogin", 1);
+        instance->Init();
     }
     return &*instance;
+}
+
+void GameClientInfo::Init() {
+    SpecVersion = 1;
+    VersionState = 1;
+    IsFirstLaunch = true;
+    Prefs().SetInt("ClientInfo_FirstLogin", 1);
 }
 
 std::string GameClientInfo::PackageName() {

@@ -36,7 +36,7 @@ const GameServerInfo* GameServerInfo::Instance() {
     return &Engine::Local<GameServerInfo>();
 }
 
-GameServerInfo::GameServerInfo() {
+void GameServerInfo::Init() {
     const auto asset = LoadConfig<Asset>("GameServerInfo");
     const auto [server, cdn] = ServerAndCDN(asset, BuildConfig::Instance()->GameMode());
     _projectID = asset._projectID;

@@ -8,7 +8,7 @@ namespace drav::Velmora {
 class GameServerInfo {
 public:
     static const GameServerInfo* Instance();
-    GameServerInfo();
+    GameServerInfo() { Init(); }
 
     /// An empty address is logged and still returned.
     const std::string& GetServerAddress() const;
@@ -21,6 +21,8 @@ public:
     const std::string& GetPolicyHost() const { return _policyHost; }
 
 private:
+    void Init();
+
     std::string _projectID;
     std::string _serverAddress;
     std::string _cdnAddress;

@@ -7,8 +7,7 @@
 namespace drav::Velmora {
 
 void IDPConnector::OnStart() {
-    // A guest who signed in before the first frame stays the guest.
-    if (!_IDProvider) Install(std::make_unique<GPGS>());
+    Install(std::make_unique<GPGS>());
     Device::RequestAdvertisingId({this, [](const std::string& id) { GameClientInfo::Instance()->ADID = id; }});
 }
 

@@ -4,7 +4,6 @@
 #include "engine/storage/preferences.h"
 #include "online/client/game_client_info.h"
 #include "online/client/game_server_info.h"
-#include "tables/spec_data.h"
 
 namespace drav::Velmora {
 namespace {
@@ -28,18 +27,17 @@ void DataDownloader::BeginDownloadSpecData(SpecData* holder, Callback<bool> call
     }
 
     Prefs().Delete(FileName(int64_t{version} - 1));
+    const DownloadExtraData download{std::move(callback), fileName, version, holder};
     Http::Send({.url = GameServerInfo::Instance()->GetCDNAddress() + fileName}, this,
-               [holder = Ref(holder), version, callback](const HttpResponse& response) {
-                   callback(holder && Store(response, *holder, version));
-               });
+               [download](const HttpResponse& response) { download._callback(Store(response, download)); });
 }
 
 void DataDownloader::LoadLocalSpecData(SpecData* holder) {
     holder->SetData(UNKNOWN_VERSION, Prefs().GetString(Prefs().GetString(LAST_FILE_KEY)));
 }
 
-bool DataDownloader::Store(const HttpResponse& response, SpecData& holder, int version) {
-    const std::string fileName = FileName(version);
+bool DataDownloader::Store(const HttpResponse& response, const DownloadExtraData& download) {
+    const std::string& fileName = download._fileName;
     if (!response.IsSuccess()) {
         Log::Error("Download error.");
         Log::Error("{}", response.message);
@@ -50,7 +48,7 @@ bool DataDownloader::Store(const HttpResponse& response, SpecData& holder, int v
         Log::Error("GET {}", fileName);
         return false;
     }
-    if (!holder.SetData(version, response.body)) return false;
+    if (!download._holder || !download._holder->SetData(download._version, response.body)) return false;
 
     Prefs().SetString(LAST_FILE_KEY, fileName);
     Prefs().SetString(fileName, response.body);

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "foundation/singleton.h"
+#include "tables/spec_data.h"
 
 namespace drav {
-class SpecData;
+
 struct HttpResponse;
 }  // namespace drav
 
@@ -22,7 +23,14 @@ public:
     void LoadLocalSpecData(SpecData* holder);
 
 private:
-    static bool Store(const HttpResponse& response, SpecData& holder, int version);
+    struct DownloadExtraData {
+        Callback<bool> _callback;
+        std::string _fileName;
+        int _version;
+        Ref<SpecData> _holder;
+    };
+
+    static bool Store(const HttpResponse& response, const DownloadExtraData& download);
 };
 
 }  // namespace drav::Velmora

@@ -39,7 +39,7 @@ std::string BuiltinLocalization::GetValue(const std::string& key) const {
     }
 }
 
-void TextLocalizer::OnAwake() {
+void TextLocalizer::Fill() {
     Text* target = Self().Get<Text>();
     if (target && !_key.empty()) target->SetText(BuiltinLocalization::Instance()->GetValue(_key));
 }

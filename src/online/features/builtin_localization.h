@@ -23,13 +23,16 @@ private:
     std::map<std::string, LocalizedObject> _localizedTable;
 };
 
-/// Fills the text of its object from the SDK's own texts when it wakes, so that the key never shows.
+/// Fills the text of its object from the SDK's own texts.
 class TextLocalizer : public Component {
 public:
     std::string _key;
 
 private:
-    void OnAwake() override;
+    // On waking too, or the key would show for the frame before the start.
+    void OnAwake() override { Fill(); }
+    void OnStart() override { Fill(); }
+    void Fill();
 };
 
 }  // namespace drav::Velmora

@@ -8,6 +8,9 @@ class Button;
 
 namespace drav::Velmora {
 
+using SpinStartCallBack = Callback<int>;
+using SpinResultCallBack = Callback<int>;
+
 /// A wheel of equal slices with unequal chances. It stops with its Z angle inside the chosen slice, counted from 0.
 class CvsSpin : public Component {
 public:
@@ -25,8 +28,8 @@ public:
     float _backRotateValueTime = 0.7f;
 
     /// Each replaces the earlier callback. Both get the chosen slice.
-    void AddStartCallBack(Callback<int> callback) { _startCallBack = std::move(callback); }
-    void AddResultCallBack(Callback<int> callback) { _resultCallBack = std::move(callback); }
+    void AddStartCallBack(SpinStartCallBack callback) { _startCallBack = std::move(callback); }
+    void AddResultCallBack(SpinResultCallBack callback) { _resultCallBack = std::move(callback); }
 
     /// Both are ignored while the wheel turns.
     void OnClickStart();
@@ -40,8 +43,8 @@ private:
     void StartSpin();
     void EndSpin();
 
-    Callback<int> _startCallBack;
-    Callback<int> _resultCallBack;
+    SpinStartCallBack _startCallBack;
+    SpinResultCallBack _resultCallBack;
     float _totalSumPercent = 0;
     int _randIdx = 0;
     bool _isRotating = false;

@@ -12,13 +12,16 @@ BOOST_DESCRIBE_STRUCT(FamilyPolicyInfo, (),
 
 FamilyPolicyInfo* FamilyPolicyInfo::Instance() {
     auto& instance = Engine::Local<std::optional<FamilyPolicyInfo>>();
-    if (!instance) instance = LoadConfig<FamilyPolicyInfo>("FamilyPolicyInfo");
+    if (!instance) {
+        instance = LoadConfig<FamilyPolicyInfo>("FamilyPolicyInfo");
+        instance->Init();
+    }
     return &*instance;
 }
 
-std::string FamilyPolicyInfo::ServerUrl() const {
+void FamilyPolicyInfo::Init() {
     const bool isProduct = BuildConfig::Instance()->GameMode() == GameMode::Product;
-    return OverriddenAddress(isProduct ? _productUrl : _developmentUrl, "/policy/age");
+    _serverUrl = OverriddenAddress(isProduct ? _productUrl : _developmentUrl, "/policy/age");
 }
 
 int FamilyPolicyInfo::GetUserAge() {

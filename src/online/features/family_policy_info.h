@@ -24,7 +24,7 @@ struct FamilyPolicyInfo {
     /// Whether the policy server has switched the gate on.
     bool EnabledFamilyPolicy = false;
 
-    std::string ServerUrl() const;
+    const std::string& ServerUrl() const { return _serverUrl; }
 
     /// 0 until one was saved.
     static int GetUserAge();
@@ -34,6 +34,11 @@ struct FamilyPolicyInfo {
     bool IsGDPRUser() const { return EnabledFamilyPolicy && GetUserAge() < _GDPR_AGE; }
     /// The highest content rating that the player's ads may have; empty for a player too young for any.
     std::string UserAdRating() const;
+
+private:
+    void Init();
+
+    std::string _serverUrl;
 };
 
 }  // namespace drav::Velmora

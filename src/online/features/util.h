@@ -5,7 +5,7 @@
 
 #include "engine/math/color.h"
 
-/// The SDK's odds and ends. Config assets are loaded with `LoadConfig` of engine/serial/record.h.
+/// The SDK's odds and ends. `LoadAsset` is in load_asset.h.
 namespace drav::Velmora::Util {
 
 constexpr char LOCAL_POST_LIST_DATA_KEY[] = "LOCAL_POST_LIST_DATA_KEY";

@@ -21,7 +21,7 @@ constexpr int REPORTED_ENERGY_COST = 2;
 }  // namespace
 
 void UILobby::OnAwake() {
-    if (!LocalDataReader::IsInitialized()) LocalDataReader::ReadLocalData();
+    if (!LocalDataReader::IsInitialized() && !LocalDataReader::ReadLocalData()) return;
 
     _initPos = _mapImg->LocalPosition();
     _seq = SequenceEx::Create();

@@ -40,10 +40,10 @@ Routine UILogin::BeginWhenServicesExist() {
     while (!IDPConnector::Instance()->IDP()) co_await NextFrame();
 
     AdManager::Instance()->Init(MediationType::AdMob);
+    OnClickLogin();
     SpecData::SetInstance(std::make_unique<SeverSpecData>());
     GameUserData::SetInstance(std::make_unique<GameUserData>());
     ZorvEvent::Initialize(GameClientInfo::Instance()->_analyticsKey, "");
-    OnClickLogin();
 }
 
 void UILogin::OnClickLogin() {

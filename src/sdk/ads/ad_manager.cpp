@@ -195,13 +195,15 @@ bool AdManager::ShowLobbyInterstitial(InterstitialApplyType rule, int earlierEnt
 void AdManager::OnApplicationPause(bool paused) {
     const InterstitialApplyType rule = CheckAutoInterstitial();
     if (rule == InterstitialApplyType::None) return;
-    const auto absence = _adCondition.TryGetInterstitialValue(InterstitialType::ReactiveApp);
-    if (!absence) return;
 
     if (paused) {
         // An ad of our own can send the game to the background; that is no absence.
-        if (!_request) _timeOfPause = Time::UtcNow();
-    } else if (_timeOfPause != NEVER && SecondsSince(std::exchange(_timeOfPause, NEVER)) >= absence->value1) {
+        if (!_request && _adCondition.HasInterstitialValue(InterstitialType::ReactiveApp))
+            _timeOfPause = Time::UtcNow();
+        return;
+    }
+    const auto absence = _adCondition.TryGetInterstitialValue(InterstitialType::ReactiveApp);
+    if (absence && _timeOfPause != NEVER && SecondsSince(std::exchange(_timeOfPause, NEVER)) >= absence->value1) {
         ShowAutoInterstitial(rule, InterstitialType::ReactiveApp);
     }
 }

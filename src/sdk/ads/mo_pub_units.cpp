@@ -111,7 +111,10 @@ void MoPubInterstitial::OnAwake() {
 
 void MoPubInterstitial::Show() {
     if (std::exchange(_isShowing, true)) return;
-    if (IsLoaded()) return ShowLoaded();
+    IsLoaded() ? ShowLoaded() : RequestAndShowInterstitial();
+}
+
+void MoPubInterstitial::RequestAndShowInterstitial() {
     RequestAD();
     ShowWhenLoaded();
 }

@@ -64,6 +64,7 @@ public:
 
 private:
     void OnAwake() override;
+    void RequestAndShowInterstitial();
     void ShowLoaded() override;
 
     void Relay(Notice& notice, const std::string& id);

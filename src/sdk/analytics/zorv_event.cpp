@@ -3,8 +3,19 @@
 #include "engine/core/engine.h"
 #include "engine/device/device.h"
 #include "engine/net/http.h"
-#include "engine/serial/json_writer.h"
+#include "engine/serial/record.h"
 #include "online/client/game_server_info.h"
+#include "sdk/analytics/zorv_requests.h"
+
+namespace drav::Velmora::Analytics::Data {
+BOOST_DESCRIBE_STRUCT(BaseRequest, (), (token, device_id, custom_user_id, event_name))
+BOOST_DESCRIBE_STRUCT(InitializeReq, (BaseRequest), (event_params))
+BOOST_DESCRIBE_STRUCT(ProgressData, (), (step))
+BOOST_DESCRIBE_STRUCT(ProgressReq, (BaseRequest), (event_params))
+BOOST_DESCRIBE_STRUCT(AdImpressionData, (), (type))
+BOOST_DESCRIBE_STRUCT(AdImpressionReq, (BaseRequest), (event_params))
+BOOST_DESCRIBE_STRUCT(ActionReq, (BaseRequest), (event_params))
+}  // namespace drav::Velmora::Analytics::Data
 
 namespace drav::Velmora {
 namespace {
@@ -14,39 +25,31 @@ struct Identity {
     std::string uid;
 };
 
-/// `writeParams` writes the value of "event_params".
-template <class WriteParams>
-void Send(const std::string& eventName, WriteParams writeParams) {
+template <class Request>
+void Send(const std::string& eventName, const decltype(Request::event_params)& parameters) {
     if (!ZorvEvent::CheckUsable()) return;
     const Identity& identity = Engine::Local<Identity>();
-    JsonWriter json;
-    json.BeginObject()
-        .Member("token", identity.token)
-        .Member("device_id", Device::Id())
-        .Member("custom_user_id", identity.uid)
-        .Member("event_name", eventName);
-    writeParams(json.Key("event_params"));
-    ZorvEvent::Post(GameServerInfo::Instance()->GetAnalyticsHost() + "/index.php", json.EndObject().Text());
+    const Request request{{*identity.token, Device::Id(), identity.uid, eventName}, parameters};
+    ZorvEvent::Post(GameServerInfo::Instance()->GetAnalyticsHost() + "/index.php", ToJson(request));
 }
 
 }  // namespace
 
 void ZorvEvent::Initialize(const std::string& token, const std::string& uid) {
     Engine::Local<Identity>() = {token, uid};
-    LogAction("user_engagement", "");
+    Send<Data::InitializeReq>("user_engagement", "");
 }
 
 void ZorvEvent::ReportProgress(int step) {
-    Send("progress", [step](JsonWriter& json) { json.BeginObject().Member("step", step).EndObject(); });
+    Send<Data::ProgressReq>("progress", {step});
 }
 
 void ZorvEvent::ReportAdImpression(AdType type) {
-    const char* name = type == AdType::rewarded ? "rewarded" : "interstitial";
-    Send("ad_impression", [name](JsonWriter& json) { json.BeginObject().Member("type", name).EndObject(); });
+    Send<Data::AdImpressionReq>("ad_impression", {type == AdType::rewarded ? "rewarded" : "interstitial"});
 }
 
 void ZorvEvent::LogAction(const std::string& actionName, const std::string& actionParam) {
-    Send(actionName, [&](JsonWriter& json) { json.Value(actionParam); });
+    Send<Data::ActionReq>(actionName, actionParam);
 }
 
 bool ZorvEvent::CheckUsable() {

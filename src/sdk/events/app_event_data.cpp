@@ -7,9 +7,11 @@
 namespace drav::Velmora {
 
 std::string AppEventElement::ValueText() const {
-    if (const int* whole = std::get_if<int>(&_value)) return std::to_string(*whole);
-    if (const float* real = std::get_if<float>(&_value)) return NumberText(*real);
-    return std::get<std::string>(_value);
+    switch (DataType()) {
+        case PrimitiveType::_int: return std::to_string(std::get<int>(_value));
+        case PrimitiveType::_float: return NumberText(std::get<float>(_value));
+        default: return std::get<std::string>(_value);
+    }
 }
 
 AppEventData& AppEventData::Append(std::string_view name, AppEventElement::Value value) {

@@ -5,11 +5,15 @@
 
 namespace drav::Velmora {
 
+enum class PrimitiveType { _none, _int, _float, _string };
+
 /// One parameter of an app event.
 struct AppEventElement {
     using Value = std::variant<int, float, std::string>;
 
     const Value& GetValue() const { return _value; }
+    /// Never `_none`.
+    PrimitiveType DataType() const { return static_cast<PrimitiveType>(_value.index() + 1); }
     std::string ValueText() const;
 
     std::string _eventName;
