@@ -1,4 +1,5 @@
 #include <array>
+#include <ranges>
 #include <set>
 
 #include "player/game_protocol.h"
@@ -118,13 +119,17 @@ std::string SaveItems(Call& call) {
     Require(saved.sort >= 0 && saved.sort <= HIGHEST_SORT, "there is no such order");
     Require(Possessions(saved) == Possessions(call.account.item), "these are not the items that the player owns");
 
+    // An item that the tables have dropped must not keep its owner from ever saving again.
+    const auto isListed = std::views::filter([&](const ItemRecord& item) {
+        return FindRow(call.tables.ItemList, &ItemList::Index, item->index) != nullptr;
+    });
     std::set<int> taken;
-    for (const ItemRecord& item : saved.equip.equip) {
+    for (const ItemRecord& item : saved.equip.equip | isListed) {
         const int kind = item->pos == EquipPos::SECOND_RING ? EquipPos::RING : item->pos;
         Require(kind == KindOf(call.tables, item->index) && taken.insert(item->pos).second,
                 "an item cannot be worn there");
     }
-    for (const ItemRecord& item : saved.inventory.inventory) {
+    for (const ItemRecord& item : saved.inventory.inventory | isListed) {
         Require(item->pos == KindOf(call.tables, item->index), "an item has the position of another kind");
     }
     call.account.item = std::move(saved);

@@ -132,8 +132,11 @@ TEST_F(EquipmentTest, CoinsThatAreShortLeadToTheShop) {
 }
 
 TEST_F(EquipmentTest, TheHighestLevelAndGradeAndAnUnknownItemAreHarmless) {
-    Open({MakeItem(AXE, 5, 50), std::make_shared<InventoryItemData>(EquipPos::WEAPON, AXE, 9)});
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("아이템이 데이터가 없습니다.")));
+    Open({MakeItem(AXE, 5, 50), std::make_shared<InventoryItemData>(EquipPos::WEAPON, AXE, 9)},
+         [](server::Account& account) {
+             account.item.equip.equip.push_back(std::make_shared<InventoryItemData>(EquipPos::HEAD, 999, 1));
+         });
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("아이템이 데이터가 없습니다.")).Times(2));
     EXPECT_THAT(Grid(), ElementsAre(AXE));
 
     UseItem(CellOf(AXE, 5, 50), "Enhance");

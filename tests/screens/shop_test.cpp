@@ -1,3 +1,4 @@
+#include "player/drav_network.h"
 #include "screens/lobby_test.h"
 
 namespace drav {
@@ -58,6 +59,19 @@ TEST_F(ShopTest, TheChestPopupHoldsOnDuringTheOpeningAndRecoversFromAFailedRepea
     Click("ChestPopup/Again");
     EXPECT_FALSE(FindShown("ChestPopup")) << "ten jewels are too few";
     EXPECT_EQ(Requests("set_itembox").size(), 3u);
+}
+
+TEST_F(ShopTest, OpeningAgainTakesTheKeyItShowsEvenIfTheChestHasBecomeFree) {
+    EnterWith({});
+    Click("ShopTab");
+    OpenChest("NormalChest");
+    server.AdvanceClock(24 * 3600);
+    DravNetwork::Instance()->ReqUserData({});
+    Rest();
+    ASSERT_TRUE(FindShown("NormalChest/Open/Free") && FindShown("Again/Keys"));
+    Click("ChestPopup/Again");
+    EXPECT_THAT(Requests("set_itembox").back().body, HasSubstr(R"("type":2)"));
+    EXPECT_EQ(Cells().size(), 3u);
 }
 
 TEST_F(ShopTest, TheCoinCounterLeadsToThePacksWhichNeedTheirJewels) {

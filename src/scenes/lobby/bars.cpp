@@ -20,7 +20,7 @@ struct Counter {
 Counter BuildCounter(Object& bar, std::string name, float x, std::string_view sprite, Color changeColor,
                      Callback<> onClick) {
     Button* button = BareButton(bar, std::move(name), At(x, 10, 224, 88), std::move(onClick));
-    Picture(button, At(8, 0, 186, 52), "ui/pill", Color::Hex(0x0b0f1e));
+    Picture(Picture(button, At(8, 0, 190, 56), "ui/pill", EDGE), Fill(2), "ui/pill", Color::Hex(0x0b0f1e));
     Text* value = Label(button, At(3, 0, 100, 44), "", 30);
     Picture(Picture(button, At(79, 0, 44, 44), "ui/disc_green"), At(0, 2, 26, 26), "icons/plus");
     Object* icon = &Picture(button, At(-76, 0, 62, 62), sprite)->Self();

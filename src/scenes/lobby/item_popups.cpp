@@ -56,13 +56,13 @@ Popup_Equip* BuildItemPopup(Object& popups) {
     BuildItemDetails(dialog, popup);
     popup._effectLevel = Hidden(Effect(popup._imgGradeBg, 0, 0, "UI_LevelUp"));
 
-    // The cost in coins covers this for as long as there is a next level.
-    Label(window, At(145, -186, 240, 44), Loc("Equip_MaxLevel"), 28, GOLD);
+    // The cost in coins, which is backed like the window, covers this for as long as there is a next level.
+    Label(window, At(0, -186, 400, 44), Loc("Equip_MaxLevel"), 32, GOLD);
+    popup._neededCoin = &Named("CoinCost", Solid(window, At(0, -186, 560, 76), NAVY))->Self();
+    popup._txtReinforceCoin = Amount(Well(popup._neededCoin, At(145, 0, 270, 76)), Fill(), "icons/coin", "", 32);
     popup._neededStone = &Named("StoneCost", Well(window, At(-145, -186, 270, 76)))->Self();
     popup._txtReinForceCount = Amount(popup._neededStone, Fill(), "", "", 32);
     popup._imgReinForce = IconOf(popup._txtReinForceCount);
-    popup._neededCoin = &Named("CoinCost", Well(window, At(145, -186, 270, 76)))->Self();
-    popup._txtReinforceCoin = Amount(popup._neededCoin, Fill(), "icons/coin", "", 32);
 
     Object* buttons = Row(window, At(0, -300, 560, 104), 12);
     Button* dismantle =

@@ -22,7 +22,7 @@ struct Counter {
 Counter AddCounter(Object& bar, const char* name, float right, float width, std::string_view icon) {
     Image* pill =
         Picture(bar, At(Anchor::TOP_RIGHT, right - width / 2, -108, width, 44), "ui/round", INK.WithAlpha(0.75f));
-    return {Named(name, Label(pill, Fill(40, 0, 14, 0), "0", 28, WHITE, Anchor::RIGHT)),
+    return {Named(name, Label(pill, Fill(44, 0, 10, 0), "0", 28, WHITE, Anchor::LEFT)),
             &Picture(pill, At(Anchor::LEFT, 8, 0, 54, 54), icon)->Self().Add<BounceTransform>()};
 }
 
@@ -76,7 +76,7 @@ void BuildBossBar(Object& canvas, InGameUI& ui) {
 }
 
 void BuildNotices(Object& canvas, InGameUI& ui) {
-    ui._txtWave = Ribbon(canvas, At(0, 370, 380, 88), "");
+    ui._txtWave = Ribbon(canvas, At(0, BANNER_HEIGHT, 380, 88), "");
     ui._trWave = Animated(Named("WaveBanner", Hidden(ui._txtWave->Self().Parent())), "banner");
 
     Image* band = Named("BossBanner", Hidden(Solid(canvas, At(0, 240, 720, 130), Color::Hex(0x4a0a14, 0.86f))));

@@ -44,10 +44,10 @@ Object* AddSwitch(Object& canvas, const char* name, float height, std::string_vi
     return on;
 }
 
-/// The returned object stands at the finger's tip.
+/// The returned object stands at the middle of the button that the finger points at, which the finger leaves in view.
 Object* AddFinger(Parent parent, Vec2 anchor, Vec2 position) {
     Object* tip = Box(parent, "Finger", At(anchor, position.x, position.y, 0, 0));
-    Picture(tip, At(0, 58, 120, 120), "icons/finger");
+    Picture(tip, At(0, 88, 120, 120), "icons/finger");
     return tip;
 }
 
@@ -81,7 +81,7 @@ void BuildTutorial(Object& canvas, InGameUI& ui, AutoButtons buttons) {
     tutorial._feverBG = Hidden(Blocker(root, "FeverLesson", INK.WithAlpha(0.65f)));
     AddSpeech(tutorial._feverBG, "Speech", "icons/fever", Loc("Run_FeverLesson"));
     AddFeverButton(tutorial._feverBG, ui);
-    Animated(AddFinger(tutorial._feverBG, FEVER_PLACE.anchorMin, FEVER_PLACE.position + Vec2(0, 50)), "pointing");
+    Animated(AddFinger(tutorial._feverBG, FEVER_PLACE.anchorMin, FEVER_PLACE.position + Vec2(0, 20)), "pointing");
 
     tutorial._dialogueText = AddSpeech(root, "Dialogue", "icons/info", "");
     tutorial._dialogueRoot = Hidden(tutorial._dialogueText->Self().Parent());

@@ -13,6 +13,9 @@ class InGameUI;
 
 namespace Hud {
 
+/// Of the ribbons over the world, from the middle of the canvas.
+inline constexpr float BANNER_HEIGHT = 370;
+
 /// The buttons that the tutorial brings in one by one.
 struct AutoButtons {
     Object* battle;

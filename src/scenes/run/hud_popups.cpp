@@ -168,7 +168,7 @@ UIResult* BuildResult(Object& canvas, InGameUI& ui) {
 SelectCell* AddAbilityCard(Object& panel, int number) {
     // The clip moves the slot, which leaves the card free to bounce under the finger.
     const float x = 230 * (static_cast<float>(number) - (ABILITY_CARDS + 1) / 2.0f);
-    Object* slot = Box(panel, fmt::format("Slot{}", number), At(x, -10, 216, 380));
+    Object* slot = Box(panel, fmt::format("Slot{}", number), At(x, 20, 216, 380));
     Button* card = BareButton(slot, fmt::format("Card{}", number), Fill());
     Picture(card, Fill(), "ui/panel");
     Picture(card, Fill(-1), "ui/outline", GOLD);
@@ -185,9 +185,10 @@ SelectCell* AddAbilityCard(Object& panel, int number) {
 void BuildAbilityChoice(Object& canvas) {
     auto& manager = Object::Create("SelectManager").Add<SelectManager>();
     Object* panel = Hidden(Blocker(canvas, "AbilityChoice", INK.WithAlpha(0.82f)));
-    Rays(panel, At(0, 330, 620, 620), GOLD.WithAlpha(0.35f));
-    Ribbon(panel, At(0, 330, 480, 88), Loc("Run_LevelUp"));
-    Label(panel, At(0, 246, 640, 44), Loc("Run_Choose"), 32);
+    Rays(panel, At(0, BANNER_HEIGHT, 620, 620), GOLD.WithAlpha(0.35f));
+    // A level is gained as a wave begins, so this ribbon lies right over the wave's.
+    Ribbon(panel, At(0, BANNER_HEIGHT, 480, 88), Loc("Run_LevelUp"));
+    Label(panel, At(0, 272, 640, 44), Loc("Run_Choose"), 32);
 
     for (int number = 1; number <= ABILITY_CARDS; ++number) {
         manager._selectCell.emplace_back(AddAbilityCard(*panel, number));
