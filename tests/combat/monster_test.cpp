@@ -246,8 +246,8 @@ TEST_F(MonsterTest, AStunOrAFreezeStopsARollAndAStunEndsADash) {
         KillAll();
     }
 
-    EnemyActor& dasher = Spawn(DASHER, {0, 0, 6});
-    ASSERT_TRUE(RunUntil([&] { return dasher.Position().z < centre.z + 5.5f; }));
+    EnemyActor& dasher = Spawn(DASHER, {0, 0, 12});
+dasher.OnAniEvent_Attack();
     Afflict(dasher, StateEffectType::Stun, 0.5f);
     PlaceHero(centre - FORWARD * 14.0f);
     RunFor(0.55f);

@@ -95,8 +95,8 @@ TEST_F(LootTest, ABatchOfNothingCompletesAtOnce) {
 }
 
 TEST_F(LootTest, AnOrbDoesNotLeapOverTheHeroInSlowFrames) {
-    for (int i = 0; i < 10; ++i) Drops().DropFeverPoint(centre + FORWARD * 8.0f, 2, 1, true);
-    for (int frame = 0; frame < 30; ++frame) engine->Step(0.2f);
+    for (int i = 0; i < 10; ++i) Drops().DropFeverPoint(centre + FORWARD * (4 + 0.7f * i), 2, 1, true);
+    for (int frame = 0; frame < 30; ++frame) engine->Step(0.3f);
     EXPECT_EQ(Bucket()._feverPoint, 10);
 }
 
