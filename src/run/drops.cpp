@@ -79,9 +79,7 @@ void ChasingItem::OnUpdate() {
 }
 
 void ChasingItem::Follow(const Object& target) {
-    // Never past the target: in slow frames it would leap to and fro over the hero without touching it.
-    const Vec3 way = target.Position() - Position();
-    Self().SetPosition(Position() + Normalized(way) * std::min(CHASE_SPEED * Time::Delta(), Length(way)));
+    Self().SetPosition(Position() + Normalized(target.Position() - Position()) * CHASE_SPEED * Time::Delta());
 }
 
 void ChasingItem::BeCollected() {

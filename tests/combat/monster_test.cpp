@@ -265,18 +265,21 @@ TEST_F(MonsterTest, AMonsterThatSetOffWhileFrozenWalksAfterTheThaw) {
     EXPECT_LT(monster.Position().z, centre.z + 10);
 }
 
-TEST_F(MonsterTest, TheBouncingKindsKeepCrossingTheRoom) {
-    for (const int row : {BOUNCER, SLIME_KING}) {
-        const EnemyActor& monster = Spawn(row, {5, 0, 7});
-        for (int stretch = 0; stretch < 10; ++stretch) {
-            const Vec3 start = monster.Position();
-            EXPECT_TRUE(RunUntil([&] { return Distance(monster.Position(), start) > 3; }, 8)) << row;
-            RunFor(2);
+TEST_F(MonsterTest, NoWallPinsTheBouncingKinds) {
+    for (const auto& [row, count] : {std::pair(BOUNCER, 12), std::pair(SLIME_KING, 1)}) {
+        std::vector<const Actor*> crowd;
+        for (int i = 0; i < count; ++i) crowd.push_back(&Spawn(row, {1.5f * i - 8.5f, 0, i * 7 % 12 * 2 - 11}));
+        for (int stretch = 0; stretch < 60; ++stretch) {
+            std::map<const Actor*, Vec3> lingering;
+            for (const Actor* monster : crowd) lingering[monster] = monster->Position();
+            const auto allHaveMovedOn = [&] {
+                std::erase_if(lingering, [](const auto& was) { return Distance(was.first->Position(), was.second) > 2.5f; });
+                return lingering.empty();
+            };
+            ASSERT_TRUE(RunUntil(allHaveMovedOn, 15)) << row;
+            RunFor(4);
         }
-        while (ActorManager::Instance()->HasRemainMonster()) {
-            KillAll();
-            Step();
-        }
+        KillAll();
     }
 }
 
