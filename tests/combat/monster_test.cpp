@@ -247,7 +247,7 @@ TEST_F(MonsterTest, AStunOrAFreezeStopsARollAndAStunEndsADash) {
     }
 
     EnemyActor& dasher = Spawn(DASHER, {0, 0, 12});
-dasher.OnAniEvent_Attack();
+    dasher.OnAniEvent_Attack();
     Afflict(dasher, StateEffectType::Stun, 0.5f);
     PlaceHero(centre - FORWARD * 14.0f);
     RunFor(0.55f);
@@ -273,7 +273,8 @@ TEST_F(MonsterTest, NoWallPinsTheBouncingKinds) {
             std::map<const Actor*, Vec3> lingering;
             for (const Actor* monster : crowd) lingering[monster] = monster->Position();
             const auto allHaveMovedOn = [&] {
-                std::erase_if(lingering, [](const auto& was) { return Distance(was.first->Position(), was.second) > 2.5f; });
+                std::erase_if(lingering,
+                              [](const auto& was) { return Distance(was.first->Position(), was.second) > 2.5f; });
                 return lingering.empty();
             };
             ASSERT_TRUE(RunUntil(allHaveMovedOn, 15)) << row;

@@ -92,9 +92,9 @@ void SlimeKingActor::OnCollisionEnter(const Collision& collision) {
     } else if (!other.HasTag(Tag::WALL) && !other.HasTag(Tag::ENEMY_LIMIT)) {
         return;
     }
-    // Once it faces away from the wall, another reflection would send it back in.
-    if (IsDead() || (Dot(Self().Forward(), collision.normal) > 0 && Dot(_direction, collision.normal) > 0)) return;
-    _direction = Normalized(Reflect(Self().Forward(), collision.normal));
+    // Its facing lags behind a bounce. Reflecting that, or reflecting twice, would send it back into the wall.
+    if (IsDead() || Dot(_direction, collision.normal) > 0) return;
+    _direction = Normalized(Reflect(_direction, collision.normal));
     SetState(ActorState::BeginMove);
 }
 
