@@ -19,7 +19,9 @@ void Play(const EngineOptions& options, const std::string& scene) {
     if (!std::filesystem::is_directory(Assets::Root())) {
         throw AssetError(fmt::format("The game's assets are missing from {}", Assets::Root().string()));
     }
-    std::filesystem::create_directories(options.dataDir);
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) throw std::system_error(error, fmt::format("Cannot make the data folder {}", options.dataDir));
 
     Engine engine(options);
     RegisterScenes();

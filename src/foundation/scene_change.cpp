@@ -2,13 +2,12 @@
 
 #include "engine/core/scenes.h"
 #include "engine/ui/text.h"
-#include "player/drav_data.h"
 
 namespace drav {
 
 void SceneChange::LoadScene(const std::string& currentScene, const std::string& nextScene) {
     if (std::exchange(_isDoing, true)) return;
-    DravData::Instance()->_lastScene = currentScene;
+    storeLabel(currentScene);
     StartRoutine(Load(nextScene));
 }
 

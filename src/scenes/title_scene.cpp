@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/scene_change.h"
+#include "player/drav_data.h"
 #include "player/drav_network.h"
 #include "scenes/art/title_stage.h"
 #include "scenes/kit/kit.h"
@@ -26,6 +27,7 @@ void BuildSceneChange() {
     Rays(change.Loading, At(0, 90, 900, 900), Color::Hex(0x27325a));
     Picture(change.Loading, At(0, 90, 520, 260), "ui/logo");
     change.Loading_text = Label(change.Loading, At(0, -130, 300, 70), "0%", 48);
+    change.storeLabel = {&change, [](const std::string& label) { DravData::Instance()->_lastScene = label; }};
 }
 
 Popup_LoginError* BuildLoginError(Object* parent) {

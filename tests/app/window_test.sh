@@ -34,9 +34,6 @@ exec {address}< <(exec "$build/drav-server" --port 0 --data-dir "$data")
 running+=($!)
 read -r -t 60 -u "$address" url
 touch "$data/game.log"
-# SDL loads the D-Bus library, which keeps a block of its own until the end.
-echo "leak:libdbus-1" >"$data/known-leaks"
-export LSAN_OPTIONS=suppressions=$data/known-leaks
 SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null "$build/drav" --server "$url" --data-dir "$data" 2>"$data/game.log" &
 game=$!
 running+=($game)

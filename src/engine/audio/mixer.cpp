@@ -3,14 +3,13 @@
 #include "engine/audio/synthesiser.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/device/quiet_drivers.h"
 #include "engine/math/math.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -26,15 +25,9 @@ constexpr double SHORTEST_REPEAT = 0.03;
 /// Even a sound stopped at once takes this long, since a cut wave clicks.
 constexpr float SHORTEST_FADE = 0.03f;
 
-/// The drivers write a dozen lines to standard error for each device that they try in vain.
 ALCdevice* OpenDeviceQuietly() {
-    const int standardError = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
-    if (standardError >= 0) dup2(nowhere, STDERR_FILENO);
-    ALCdevice* device = alcOpenDevice(nullptr);
-    dup2(standardError, STDERR_FILENO);
-    close(standardError);
-    close(nowhere);
-    return device;
+    const QuietDrivers quiet;
+    return alcOpenDevice(nullptr);
 }
 
 }  // namespace

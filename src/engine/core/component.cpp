@@ -52,8 +52,4 @@ void Component::CallLater(float seconds, Callback<> call) {
     World::Current().GetScheduler().CallLater(seconds, std::move(call));
 }
 
-void Component::CancelCalls() {
-    World::Current().GetScheduler().CancelCalls(*this);
-}
-
 }  // namespace drav

@@ -37,8 +37,6 @@ public:
 
     /// Makes a call after some scaled seconds, even if the object is inactive by then.
     void CallLater(float seconds, Callback<> call);
-    /// Cancels the delayed calls that this component owns.
-    void CancelCalls();
 
     // Contacts, reported during the physics step.
     virtual void OnTriggerEnter(Collider&) {}

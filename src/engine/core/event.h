@@ -102,14 +102,6 @@ public:
         RemoveIf([](const Callback<Args...>&) { return true; });
     }
 
-    bool HasListener() const {
-        if (!_listeners) return false;
-        for (const auto& listener : *_listeners) {
-            if (*listener) return true;
-        }
-        return false;
-    }
-
     void operator()(Args... args) const {
         const auto listeners = _listeners;
         if (!listeners) return;

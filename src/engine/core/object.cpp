@@ -57,9 +57,16 @@ void Object::DestroyNow() {
     // Everything hears of its end before any reference goes empty, so clean-up can still reach its neighbours.
     std::vector<Component*> components;
     CollectComponents(components);
-    for (Component* component : components) component->NotifyDestroyed();
+    for (Component* component : components) {
+        // Clean-up may take an object away from here, as when a pooled one is handed back.
+        if (component->Self().IsWithin(*this)) component->NotifyDestroyed();
+    }
     ExpireTree();
     if (_parent) World::Current().Bury(Detach());
+}
+
+bool Object::IsWithin(const Object& root) const {
+    return this == &root || (_parent && _parent->IsWithin(root));
 }
 
 void Object::CollectComponents(std::vector<Component*>& all) const {
@@ -118,9 +125,7 @@ void Object::MoveUnder(Object& parent) {
 void Object::SetParent(Object* parent, Keep keep) {
     if (_dying || !IsAlive() || parent == Parent()) return;
     if (parent && !parent->IsAlive()) throw std::logic_error("A destroyed object cannot adopt " + _name);
-    for (const Object* above = parent; above; above = above->_parent) {
-        if (above == this) throw std::logic_error(_name + " cannot be put below itself");
-    }
+    if (parent && parent->IsWithin(*this)) throw std::logic_error(_name + " cannot be put below itself");
     if (keep == Keep::World) {
         const Vec3 parentScale = parent ? parent->WorldScale() : ONE;
         const Vec3 scale = WorldScale();

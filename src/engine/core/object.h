@@ -171,6 +171,7 @@ private:
     void MoveUnder(Object& parent);
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& changed);
+    bool IsWithin(const Object& root) const;
     void CollectComponents(std::vector<Component*>& all) const;
     void ExpireTree();
     void MarkPoseStale();

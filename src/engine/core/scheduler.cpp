@@ -79,12 +79,6 @@ void Scheduler::CallLater(float seconds, Callback<> call) {
     _calls.push_back({Time::Now() + seconds, std::move(call)});
 }
 
-void Scheduler::CancelCalls(const Component& owner) {
-    for (DelayedCall& delayed : _calls) {
-        if (delayed.call.IsOwnedBy(&owner)) delayed.call = nullptr;
-    }
-}
-
 void Scheduler::RunDueCalls() {
     for (std::size_t i = 0, count = _calls.size(); i < count; ++i) {
         if (Time::Now() + TIME_TOLERANCE >= _calls[i].due) Guarded(std::exchange(_calls[i].call, nullptr));

@@ -18,7 +18,6 @@ public:
     static bool IsRunning(const RoutineHandle::State& state);
 
     void CallLater(float seconds, Callback<> call);
-    void CancelCalls(const Component& owner);
 
     void RunDueCalls();
     void ResumeTimed();

@@ -19,7 +19,12 @@ const std::string& Template::Name() const {
 Object& Template::Instantiate(Object* parent) const {
     Object& object = Object::Create(Name(), parent);
     object._origin = *this;
-    object.BuildAsleep(GetRecipe().build);
+    try {
+        object.BuildAsleep(GetRecipe().build);
+    } catch (...) {
+        object.DestroyNow();
+        throw;
+    }
     return object;
 }
 

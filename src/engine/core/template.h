@@ -20,7 +20,8 @@ public:
     const std::string& Name() const;
 
     /// Builds a copy named after the template, under `parent` or at the top of the scene. Nothing of it wakes
-    /// until all of it is built, and not then if the builder left it inactive. Throws for an empty template.
+    /// until all of it is built, and not then if the builder left it inactive. Throws for an empty template,
+    /// and leaves nothing behind when the builder throws.
     Object& Instantiate(Object* parent = nullptr) const;
 
 private:

@@ -67,14 +67,21 @@ void World::DestroyPending() {
 }
 
 void World::FreeDestroyed() {
+    // A destructor may destroy further objects, which then take a round of their own.
+    do {
+        PruneTicking();
+        const auto objects = std::exchange(_deadObjects, {});
+        const auto components = std::exchange(_deadComponents, {});
+    } while (!_deadObjects.empty() || !_deadComponents.empty());
+}
+
+void World::PruneTicking() {
     for (int tick = 0; tick < Component::TICK_COUNT; ++tick) {
         std::erase_if(_ticking[tick], [tick](Component* component) {
             component->_listed[tick] = component->_live && component->_wanted[tick];
             return !component->_listed[tick];
         });
     }
-    _deadComponents.clear();
-    _deadObjects.clear();
 }
 
 }  // namespace drav

@@ -42,6 +42,7 @@ private:
     void Bury(std::unique_ptr<Component> component) { _deadComponents.push_back(std::move(component)); }
     std::vector<Component*>& ActivationStack() { return _activationStack; }
     void Deliver(Component::Tick tick, void (Component::*notify)());
+    void PruneTicking();
     void Broadcast(void (Component::*notify)(bool), bool value);
 
     std::unique_ptr<Object> _scene;

@@ -1,6 +1,6 @@
 #include "engine/render/atlas.h"
 
-#include "engine/core/log.h"
+#include "engine/core/engine.h"
 #include "engine/storage/assets.h"
 
 #include <bit>
@@ -18,7 +18,7 @@ constexpr int MARGIN = 1;
 
 }  // namespace
 
-Atlas::Atlas() : _width(FIRST_WIDTH), _height(FIRST_HEIGHT), _texture(_width, _height) {
+Atlas::Atlas() : _width(FIRST_WIDTH), _height(FIRST_HEIGHT), _texture(_width, _height), _font(Engine::Local<Font>()) {
     Clear(false);
 }
 
@@ -60,7 +60,10 @@ Rect Atlas::Find(const Sprite& sprite, int pixelWidth) {
     for (const auto& [width, uv] : entry.byWidth) {
         if (width == pixelWidth) return uv;
     }
-    return entry.byWidth.emplace_back(pixelWidth, Add(entry.svg->Rasterise(std::max(pixelWidth, 1)))).second;
+    // Entered first, so that a picture that cannot be drawn is reported once and leaves the rest of the frame whole.
+    Rect& uv = entry.byWidth.emplace_back(pixelWidth, Rect{}).second;
+    Guarded([&] { uv = Add(entry.svg->Rasterise(std::max(pixelWidth, 1))); });
+    return uv;
 }
 
 Rect Atlas::FindAbout(const Sprite& sprite, float pixelWidth) {

@@ -24,6 +24,17 @@ public:
         Rect box;  ///< In pixels from the pen on the baseline, Y up; empty for a space.
     };
 
+    /// Draws from the atlas, for a vertex shader that gives `pointUv` and a premultiplied `pointColor`.
+    static constexpr std::string_view FRAGMENT_SHADER = R"(
+uniform sampler2D atlas;
+in vec2 pointUv;
+flat in vec4 pointColor;
+out vec4 result;
+void main() {
+    result = texture(atlas, pointUv) * pointColor;
+})";
+
+    /// Throws `AssetError` when a font is missing.
     Atlas();
 
     /// Binds the texture to the active unit. Adding a picture does so too.
@@ -63,7 +74,7 @@ private:
 
     int _width, _height;
     gl::Texture _texture;
-    Font _font;
+    Font& _font;
     std::vector<Shelf> _shelves;
     std::unordered_map<std::string, SpriteEntry> _sprites;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;

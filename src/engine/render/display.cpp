@@ -1,10 +1,12 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <utility>
 
+#include "engine/device/quiet_drivers.h"
 #include "engine/render/atlas.h"
 #include "engine/render/gl.h"
 
@@ -17,6 +19,9 @@ extern "C" int dlclose(void*) {
 // On a desktop SDL starts D-Bus, which keeps a buffer that nothing points to.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
 }
 #endif
 
@@ -32,6 +37,15 @@ constexpr int ATLAS_RETRIES = 5;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw DisplayError(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// Without a graphics driver the X server answers with an error, on which Xlib would end the process before SDL can
+/// report the failure. Xlib is looked up and not linked, since SDL may have been built without it.
+void SurviveXErrors() {
+    using Handler = int (*)(void*, void*);
+    if (const auto setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(RTLD_DEFAULT, "XSetErrorHandler"))) {
+        setHandler([](void*, void*) { return 0; });
+    }
 }
 
 bool DrawsInSoftware() {
@@ -63,6 +77,8 @@ Display::~Display() {
 }
 
 void Display::Open(const std::string& title) {
+    const QuietDrivers quiet;
+    SurviveXErrors();
     const bool offscreen = _kind == Kind::Offscreen;
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

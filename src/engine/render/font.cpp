@@ -86,14 +86,12 @@ private:
     int _size = MEASURING_SIZE;
 };
 
-Font::Font() : _faces{std::make_unique<Face>(MAIN_FILE)} {}
+Font::Font() : _faces{std::make_unique<Face>(MAIN_FILE), std::make_unique<Face>(FALLBACK_FILE)} {}
 
 Font::~Font() = default;
 
 Font::Face& Font::FaceFor(char32_t character) {
-    if (_faces[0]->Has(character)) return *_faces[0];
-    if (!_faces[1]) _faces[1] = std::make_unique<Face>(FALLBACK_FILE);
-    return *_faces[1];
+    return *_faces[_faces[0]->Has(character) ? 0 : 1];
 }
 
 float Font::Advance(char32_t character) {

@@ -22,7 +22,7 @@ public:
         int top = 0;    ///< From the baseline up to the bitmap's top edge, in pixels.
     };
 
-    /// Throws `AssetError` when the typeface is not installed.
+    /// Throws `AssetError` when a typeface is not installed.
     Font();
     ~Font();
 

@@ -1,27 +1,9 @@
 #include "engine/render/text_layout.h"
 
-#include <bit>
-
 #include "engine/render/font.h"
+#include "engine/serial/text.h"
 
 namespace drav {
-
-char32_t TakeCharacter(std::string_view& text) {
-    constexpr char32_t REPLACEMENT = 0xFFFD;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return REPLACEMENT;
-
-    char32_t code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text[0] & 0xC0) != 0x80) return REPLACEMENT;
-        code = code << 6 | (text[0] & 0x3F);
-        text.remove_prefix(1);
-    }
-    return code <= 0x10FFFF ? code : REPLACEMENT;
-}
 
 std::optional<ColorTag> TakeColorTag(std::string_view& text) {
     constexpr std::string_view OPEN = "<color=", CLOSE = "</color>";

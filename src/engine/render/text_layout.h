@@ -12,9 +12,6 @@ namespace drav {
 
 class Font;
 
-/// Takes the first character off a non-empty UTF-8 text. A malformed byte reads as U+FFFD.
-char32_t TakeCharacter(std::string_view& text);
-
 /// A "<color=#RRGGBB>" (the value may be quoted and may have an alpha) or "</color>" tag.
 struct ColorTag {
     std::optional<Color> color;  ///< None for the closing tag.

@@ -2,30 +2,13 @@
 
 #include <fmt/core.h>
 
-#include <bit>
 #include <cmath>
 
 #include "engine/serial/number_text.h"
+#include "engine/serial/text.h"
 
 namespace drav {
 namespace {
-
-/// Takes one character off the front of UTF-8 text. A malformed one reads as U+FFFD.
-char32_t TakeCharacter(std::string_view& text) {
-    constexpr char32_t REPLACEMENT = 0xFFFD;
-    const auto lead = static_cast<unsigned char>(text.front());
-    const int length = std::countl_one(lead);
-    text.remove_prefix(1);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return REPLACEMENT;
-
-    char32_t code = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return REPLACEMENT;
-        code = code << 6 | (text.front() & 0x3F);
-    }
-    return code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? REPLACEMENT : code;
-}
 
 std::string Escaped(char32_t character) {
     switch (const uint32_t code = character) {

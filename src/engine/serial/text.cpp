@@ -4,6 +4,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <stdexcept>
 
@@ -31,6 +32,22 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     }
     pieces.push_back(text);
     return pieces;
+}
+
+char32_t TakeCharacter(std::string_view& text) {
+    constexpr char32_t REPLACEMENT = 0xFFFD;
+    const auto lead = static_cast<unsigned char>(text.front());
+    const int length = std::countl_one(lead);
+    text.remove_prefix(1);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return REPLACEMENT;
+
+    char32_t code = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return REPLACEMENT;
+        code = code << 6 | (text.front() & 0x3F);
+    }
+    return code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? REPLACEMENT : code;
 }
 
 std::string PercentEncode(std::string_view text) {

@@ -16,6 +16,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 /// The pieces between the separators, empty ones included. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 
+/// Takes the first character off a non-empty UTF-8 text. A malformed byte reads as U+FFFD.
+char32_t TakeCharacter(std::string_view& text);
+
 /// Escapes everything but letters, digits and "-._~", for a query or a form.
 std::string PercentEncode(std::string_view text);
 

@@ -63,7 +63,12 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 std::string ReadOrMakeIdentifier(const std::filesystem::path& path) {
-    std::string identifier(Trim(ReadFile(path).value_or("")));
+    const std::optional<std::string> stored = ReadFile(path);
+    std::error_code unknown;
+    // A new identifier in its place would lose the account for good.
+    if (!stored && std::filesystem::exists(path, unknown)) throw std::runtime_error("Cannot read " + path.string());
+
+    std::string identifier(Trim(stored.value_or("")));
     if (identifier.empty()) {
         identifier = RandomHex(IDENTIFIER_BYTES);
         if (!path.empty()) ReplaceFile(path, identifier + '\n');

@@ -21,7 +21,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// A random identifier of 32 hexadecimal digits that is made once and then kept in a file of its own. An empty path
-/// keeps nothing.
+/// keeps nothing. Throws when the file is there but cannot be opened.
 std::string ReadOrMakeIdentifier(const std::filesystem::path& path);
 
 }  // namespace drav

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <optional>
 
+#include "engine/serial/number_text.h"
 #include "engine/storage/assets.h"
 
 namespace drav {
@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::string_view BLANKS = " \t\r";
 constexpr int MAX_USE_DEPTH = 8;
-
-std::optional<float> ToNumber(std::string_view word) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 void ReadLines(const std::string& path, const std::function<void(WordLine&)>& read, int depth) {
     const std::string file = Assets::Read(path);
@@ -52,7 +45,7 @@ WordLine::WordLine(std::string_view path, int number, std::string_view text) : _
 }
 
 bool WordLine::AtNumber() const {
-    return !AtEnd() && ToNumber(_words[_next]);
+    return !AtEnd() && ParseFloat(_words[_next]);
 }
 
 bool WordLine::Take(std::string_view word) {
@@ -68,7 +61,7 @@ std::string_view WordLine::Word() {
 
 float WordLine::Number() {
     const std::string_view word = Word();
-    const std::optional<float> number = ToNumber(word);
+    const std::optional<float> number = ParseFloat(word);
     if (!number) Fail(fmt::format("\"{}\" is not a number", word));
     return *number;
 }

@@ -20,13 +20,10 @@ float Bounced(float t) {
 }  // namespace
 
 float Eased(Ease ease, float t) {
-    constexpr float OVERSHOOT = 1.7f;
     switch (ease) {
         case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
         case Ease::OutQuad: return t * (2 - t);
         case Ease::InOutSine: return (1 - std::cos(t * PI)) / 2;
-        case Ease::OutBack: return 1 + (t - 1) * (t - 1) * ((OVERSHOOT + 1) * (t - 1) + OVERSHOOT);
         case Ease::InOutBounce: return t < 0.5f ? (1 - Bounced(1 - 2 * t)) / 2 : (1 + Bounced(2 * t - 1)) / 2;
     }
     return t;

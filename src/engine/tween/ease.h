@@ -2,7 +2,7 @@
 
 namespace drav {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutSine, OutBack, InOutBounce };
+enum class Ease { Linear, OutQuad, InOutSine, InOutBounce };
 
 /// Maps a share of the time, 0..1, to a share of the way.
 float Eased(Ease ease, float t);

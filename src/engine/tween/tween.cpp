@@ -73,13 +73,10 @@ Tween& Tween::Pause() {
     return *this;
 }
 
-void Tween::Rewind() {
-    if (*this) _state->Rewind();
-}
-
 void Tween::Restart() {
-    Rewind();
-    if (*this) _state->playing = !_state->nested;
+    if (!*this) return;
+    _state->Rewind();
+    _state->playing = !_state->nested;
 }
 
 void Tween::Kill() {

@@ -23,7 +23,7 @@ struct TweenValue {
     explicit operator Vec3() const { return {parts[0], parts[1], parts[2]}; }
     explicit operator Color() const { return {parts[0], parts[1], parts[2], parts[3]}; }
 
-    /// Not clamped, so that an easing can overshoot; 1 gives exactly `to`.
+    /// Not clamped, so that an incremental loop can go on; 1 gives exactly `to`.
     static TweenValue Blend(const TweenValue& from, const TweenValue& to, float t);
 
     float parts[4] = {};
@@ -64,9 +64,7 @@ public:
     Tween& ChangeValues(TweenValue start, TweenValue end, float duration = SAME_DURATION);
 
     Tween& Pause();
-    /// Back to the beginning, delay included, and paused. A start value that is already known is shown at once.
-    void Rewind();
-    /// `Rewind`, then plays.
+    /// Plays from the beginning, delay included. A start value that is already known is shown at once.
     void Restart();
     /// Ends it where it is, without completing.
     void Kill();

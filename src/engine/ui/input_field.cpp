@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/input/input.h"
+#include "engine/serial/text.h"
 
 namespace drav {
 namespace {

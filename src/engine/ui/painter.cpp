@@ -23,15 +23,6 @@ void main() {
     gl_Position = vec4(position / size * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-constexpr std::string_view FRAGMENT_SHADER = R"(
-uniform sampler2D atlas;
-in vec2 pointUv;
-flat in vec4 pointColor;
-out vec4 result;
-void main() {
-    result = texture(atlas, pointUv) * pointColor;
-})";
-
 std::array<Vec2, 4> Corners(const Rect& area) {
     return {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
 }
@@ -43,7 +34,7 @@ Viewport InWindow(const Rect& pixels, const Viewport& picture) {
 
 }  // namespace
 
-Painter::Painter() : _shader(VERTEX_SHADER, FRAGMENT_SHADER) {
+Painter::Painter() : _shader(VERTEX_SHADER, Atlas::FRAGMENT_SHADER) {
     _layout.SetAttribute(0, _buffer, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     _layout.SetAttribute(1, _buffer, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     _layout.SetAttribute(2, _buffer, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));

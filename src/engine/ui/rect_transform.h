@@ -31,7 +31,6 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     void SetAnchors(Vec2 both) { SetAnchors(both, both); }
     void SetPivot(Vec2 pivot);
-    Vec2 Pivot() const { return _pivot; }
 
     /// Where the pivot stands, measured from the anchors.
     Vec2 AnchoredPosition() const { return Vec2(Self().LocalPosition()) - _anchorPoint; }

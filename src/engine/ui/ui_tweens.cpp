@@ -1,6 +1,7 @@
 #include "engine/ui/ui_tweens.h"
 
 #include "engine/core/random.h"
+#include "engine/serial/text.h"
 
 namespace drav::Tweens {
 namespace {

@@ -14,10 +14,10 @@ public:
 protected:
     void Open();
 
-    /// The cell at `index`, which is made from `prefab` when `cells` is one short.
+    /// The cell at `index`, which is made from `recipe` when `cells` is one short.
     template <class Cell>
-    static Cell& CellAt(std::vector<Ref<Cell>>& cells, std::size_t index, const Template& prefab, Object& parent) {
-        if (index == cells.size()) cells.emplace_back(prefab.Instantiate(&parent).Get<Cell>());
+    static Cell& CellAt(std::vector<Ref<Cell>>& cells, std::size_t index, const Template& recipe, Object& parent) {
+        if (index == cells.size()) cells.emplace_back(recipe.Instantiate(&parent).Get<Cell>());
         return *cells.at(index);
     }
 };

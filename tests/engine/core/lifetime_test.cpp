@@ -94,6 +94,32 @@ TEST_F(Lifetimes, AnObjectCanBeDestroyedInsideAnyOfItsOwnNotifications) {
     }
 }
 
+TEST_F(Lifetimes, CleanUpMayRescueAChildOrDestroyMoreWhileMemoryIsFreed) {
+    struct Keeper : Component {
+        ~Keeper() override { kept->Self().DestroyNow(); }
+        Ref<Probe> kept;
+    };
+    Probe& parent = Make("parent");
+    const Ref<Probe> child = &Make("child", &parent.Self());
+    parent.Self().Add<Keeper>().kept = child;
+    parent.when = "destroy";
+    parent.act = [&] { child->Self().SetParent(nullptr); };
+    Step();
+
+    parent.Self().DestroyNow();
+    EXPECT_TRUE(child->IsLive());
+    Step(2);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(trace.back(), "child.destroy");
+}
+
+TEST_F(Lifetimes, ATemplateThatFailsLeavesNothingBehind) {
+    Object& parent = Object::Create("parent");
+    const Template broken("broken", [](Object&) { throw std::runtime_error("no model"); });
+    EXPECT_THROW(broken.Instantiate(&parent), std::runtime_error);
+    EXPECT_TRUE(parent.Children().empty());
+}
+
 TEST_F(Lifetimes, AnEmptyReferenceEndsOnlyTheNotificationThatUsedIt) {
     const Ref<Probe> gone = &Make("gone");
     gone->Self().Destroy();

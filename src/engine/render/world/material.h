@@ -4,6 +4,9 @@
 
 namespace drav {
 
+/// The dark line round models and round text in the world.
+inline constexpr Color OUTLINE_COLOR = Color::Hex(0x1d1830);
+
 enum class Shading {
     Toon,  ///< Two tones and a soft white rim.
     Rim,   ///< Two tones and the material's own strong rim.

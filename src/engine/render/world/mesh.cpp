@@ -3,12 +3,12 @@
 #include <glm/geometric.hpp>
 #include <initializer_list>
 
+#include "engine/render/world/material.h"
 #include "engine/render/world/model.h"
 
 namespace drav {
 namespace {
 
-constexpr Color OUTLINE_COLOR = Color::Hex(0x1d1830);
 /// The share of a rounded box's thinnest side that each rounded edge takes.
 constexpr float ROUNDING = 0.24f;
 /// A face counts as turned away only beyond this cosine, since perspective shows a little of the far sides.

@@ -20,15 +20,6 @@ void main() {
     gl_Position = toClip * vec4(position, 1.0);
 })";
 
-constexpr std::string_view FRAGMENT_SHADER = R"(
-uniform sampler2D atlas;
-in vec2 pointUv;
-flat in vec4 pointColor;
-out vec4 result;
-void main() {
-    result = texture(atlas, pointUv) * pointColor;
-})";
-
 }  // namespace
 
 QuadBatch::Corners QuadBatch::Around(Vec3 centre, Vec3 halfWidth, Vec3 halfHeight) {
@@ -36,7 +27,7 @@ QuadBatch::Corners QuadBatch::Around(Vec3 centre, Vec3 halfWidth, Vec3 halfHeigh
             centre - halfWidth + halfHeight};
 }
 
-QuadBatch::QuadBatch() : _shader(VERTEX_SHADER, FRAGMENT_SHADER) {
+QuadBatch::QuadBatch() : _shader(VERTEX_SHADER, Atlas::FRAGMENT_SHADER) {
     _layout.SetAttribute(0, _buffer, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     _layout.SetAttribute(1, _buffer, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     _layout.SetAttribute(2, _buffer, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));

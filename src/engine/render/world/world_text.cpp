@@ -2,13 +2,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/atlas.h"
-#include "engine/render/text_layout.h"
+#include "engine/render/font.h"
+#include "engine/render/world/material.h"
 #include "engine/render/world/world_renderer.h"
+#include "engine/serial/text.h"
 
 namespace drav {
 namespace {
 
-constexpr Color OUTLINE_COLOR = Color::Hex(0x1d1830);
 /// Glyphs are rasterised at multiples of this many pixels, with one pixel of outline for half as many.
 constexpr int SIZE_STEP = 20;
 constexpr float FADE_HOLD = 4;
