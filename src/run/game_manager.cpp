@@ -2,7 +2,7 @@
 
 #include "combat/actors/player_actor.h"
 #include "engine/navigation/pathfinder.h"
-#include "engine/render/world/camera.h"
+#include "engine/render/world/camera_rig.h"
 #include "foundation/sound_manager.h"
 #include "player/drav_data.h"
 #include "run/actor_manager.h"

@@ -9,12 +9,14 @@
 #include "engine/navigation/pathfinder.h"
 #include "engine/physics/physics.h"
 #include "engine/render/world/camera.h"
+#include "engine/render/world/camera_rig.h"
 #include "foundation/layers.h"
 #include "run/actor_manager.h"
 #include "run/drop_item_manager.h"
 #include "run/game_manager.h"
 #include "run/ingame_bucket.h"
 #include "run/item.h"
+#include "run/map_markers.h"
 #include "run/obstacle_manager.h"
 #include "scenes/run/hud.h"
 #include "scenes/run/templates.h"
@@ -70,7 +72,9 @@ void BuildMainScene() {
     Manager<IngameBucket>("IngameBucket");
     Manager<DropItemManager>("DropItemManager")._itemGradeColor = GradeColors();
 
-    const std::vector<Ref<Room>> rooms = BuildRooms(Object::Create("Chapter"));
+    auto& chapter = Object::Create("Chapter").Add<Chapter>();
+    const std::vector<Ref<Room>> rooms = BuildRooms(chapter.Self());
+    chapter._orderedRooms = rooms;
     auto& obstacles = Manager<ObstacleManager>("ObstacleManager");
     obstacles._room = rooms;
     SetShrineTemplates(obstacles);

@@ -114,6 +114,8 @@ private:
     void OnInsterstitialClickCallback(const std::string& network, UtcTime time);
     void ReportRewardedEnd(const Request& request, bool success, const std::string& network, UtcTime time);
     void ReportInterstitialEnd(const Request& request, bool success, const std::string& network, UtcTime time);
+    void ReportMultipleAdStart(const Request& request, const std::string& network, UtcTime time);
+    void ReportMultipleAdEnd(const Request& request, bool success, const std::string& network, UtcTime time);
     AppEventData NewEvent(std::string_view name, const std::string& network) const;
     void SendPlacedEvent(std::string_view name, const std::string& network, UtcTime time, const std::string& where);
     void SendMultipleAdEvent(std::string_view name, const Request& request, const std::string& network, UtcTime time);

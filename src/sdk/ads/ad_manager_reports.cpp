@@ -25,9 +25,7 @@ void Count(Raise raise, Stage stage) {
 
 void AdManager::OnRewardedAdStartCallback(const std::string& network, UtcTime time) {
     if (_request && _request->IsMultipleAd()) {
-        _lasMultipleAdNetwork = network;
-        Count(&UserHistoryData::AddMultipleAdStartCount, &UserHistoryData::SaveMultipleAdHistory);
-        SendMultipleAdEvent(MULTI_AD_STARTED, *_request, network, time);
+        ReportMultipleAdStart(*_request, network, time);
     } else {
         _lastRewardedAdNetwork = network;
         Count(&UserHistoryData::AddRewardedAdStartCount, &UserHistoryData::SaveRewardedAdHistory);
@@ -38,17 +36,14 @@ void AdManager::OnRewardedAdStartCallback(const std::string& network, UtcTime ti
 }
 
 void AdManager::ReportRewardedEnd(const Request& request, bool success, const std::string& network, UtcTime time) {
-    if (request.IsMultipleAd()) _lasMultipleAdNetwork = network;
-    if (!success) return;
     if (request.IsMultipleAd()) {
-        Count(&UserHistoryData::AddMultipleAdCompleteCount, &UserHistoryData::SaveMultipleAdHistory);
-        SendMultipleAdEvent(MULTI_AD_ENDED, request, network, time);
-    } else {
+        ReportMultipleAdEnd(request, success, network, time);
+    } else if (success) {
         _lastRewardedAdNetwork = network;
         Count(&UserHistoryData::AddRewardedAdCompleteCount, &UserHistoryData::SaveRewardedAdHistory);
         SendPlacedEvent(REWARD_AD_ENDED, network, time, _rewardedAdWhere);
     }
-    Events().AFEventAdRvCompleted(_rewardedAdWhere, "", AppEventManager::NO_COUNT, LastShownAdUid());
+    if (success) Events().AFEventAdRvCompleted(_rewardedAdWhere, "", AppEventManager::NO_COUNT, LastShownAdUid());
 }
 
 AppEventData AdManager::MakeRewardedAdClickEvent() const {
@@ -68,9 +63,7 @@ void AdManager::OnBannerClickCallback(const std::string& network, UtcTime time) 
 void AdManager::OnInsterstitialStartCallback(const std::string& network, UtcTime time) {
     const Request request = _request.value_or(Request());
     if (request.IsMultipleAd()) {
-        _lasMultipleAdNetwork = network;
-        Count(&UserHistoryData::AddMultipleAdStartCount, &UserHistoryData::SaveMultipleAdHistory);
-        SendMultipleAdEvent(MULTI_AD_STARTED, request, network, time);
+        ReportMultipleAdStart(request, network, time);
     } else {
         Count(&UserHistoryData::AddInterstitialStartCount, &UserHistoryData::SaveInterstitialHistory);
         SendInterstitialEvent(INTERSTITIAL_STARTED, request, network, time);
@@ -91,15 +84,25 @@ void AdManager::OnInsterstitialClickCallback(const std::string& network, UtcTime
 }
 
 void AdManager::ReportInterstitialEnd(const Request& request, bool success, const std::string& network, UtcTime time) {
-    if (request.IsMultipleAd()) _lasMultipleAdNetwork = network;
-    if (!success) return;
     if (request.IsMultipleAd()) {
-        Count(&UserHistoryData::AddMultipleAdCompleteCount, &UserHistoryData::SaveMultipleAdHistory);
-        SendMultipleAdEvent(MULTI_AD_ENDED, request, network, time);
-    } else {
+        ReportMultipleAdEnd(request, success, network, time);
+    } else if (success) {
         Count(&UserHistoryData::AddInterstitialCompleteCount, &UserHistoryData::SaveInterstitialHistory);
         SendInterstitialEvent(INTERSTITIAL_ENDED, request, network, time);
     }
+}
+
+void AdManager::ReportMultipleAdStart(const Request& request, const std::string& network, UtcTime time) {
+    _lasMultipleAdNetwork = network;
+    Count(&UserHistoryData::AddMultipleAdStartCount, &UserHistoryData::SaveMultipleAdHistory);
+    SendMultipleAdEvent(MULTI_AD_STARTED, request, network, time);
+}
+
+void AdManager::ReportMultipleAdEnd(const Request& request, bool success, const std::string& network, UtcTime time) {
+    _lasMultipleAdNetwork = network;
+    if (!success) return;
+    Count(&UserHistoryData::AddMultipleAdCompleteCount, &UserHistoryData::SaveMultipleAdHistory);
+    SendMultipleAdEvent(MULTI_AD_ENDED, request, network, time);
 }
 
 AppEventData AdManager::NewEvent(std::string_view name, const std::string& network) const {

@@ -1,4 +1,5 @@
 #include "engine/render/world/camera.h"
+#include "engine/render/world/camera_rig.h"
 #include "engine/render/world/model.h"
 #include "engine/render/world/model_renderer.h"
 #include "engine/render/world/particle_system.h"
