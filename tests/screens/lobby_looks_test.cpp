@@ -33,6 +33,10 @@ TEST_P(LobbyLooksTest, EveryPanelAndPopupDrawsWithTextsThatFit) {
     EnterWith(items, [](server::Account& account) { account.item.inventory_max = 290; });
 
     Look("home");
+    DravData::Instance()->NetworkLoading(true);
+    RunFor(1);
+    Look("waiting");
+    DravData::Instance()->NetworkLoading(false);
     ClickAndLook("TopBar/Energy", "energy");
     Click("EnergyPopup/Close");
     ClickAndLook("EquipmentTab", "equipment");

@@ -35,7 +35,8 @@ void BuildHeroBar(Object& root) {
 
 void BuildAttackAlarm(Object& root) {
     Put(root, Sized(0, 0));
-    root.Add<AttackAlarm>()._effect = Picture(root, At(0, 36, 52, 52), "icons/alarm");
+    // At the end of the health bar, since the damage numbers rise from its middle.
+    root.Add<AttackAlarm>()._effect = Picture(root, At(48, 14, 52, 52), "icons/alarm");
 }
 
 void BuildItemName(Object& root) {

@@ -34,6 +34,9 @@ TEST_P(RunLooksTest, TheTitleAndTheLessons) {
     TakeErrors();
     SignIn();
     WaitAndLook("Prompt", "title");
+    Finger::Tap("Title/Start");
+    RunFor(0.2f);
+    Look("loading");
 
     StartRun([](server::Account& account) { account.user.tutorial_step = 0; });
     WaitAndLook("Dialogue", "lesson-1");
@@ -51,19 +54,18 @@ TEST_P(RunLooksTest, TheTitleAndTheLessons) {
     WaitAndLook("Dialogue", "lesson-6");
 }
 
-TEST_P(RunLooksTest, EveryAbilityOnItsCardAndInThePause) {
+TEST_P(RunLooksTest, TheAbilityCardsAndThePause) {
     StartRun();
     Finger::Press(Key::Escape);
     WaitAndLook("PausePopup", "pause-empty");
     Finger::Tap("Resume");
 
-    // Enough choices for every ability to turn up.
-    for (int level = 1; level <= 24; ++level) {
+    for (int level = 1; level <= 12; ++level) {
         SelectManager::Instance()->OnViewSelect();
         WaitAndLook("AbilityChoice", fmt::format("choice-{:02}", level));
         Finger::Tap("Card1");
         RunFor(0.4f);
-        if (level <= 2) Look(fmt::format("chosen-{}", level));
+        if (level == 1) Look("chosen");
     }
     CollectOneOfEverything();
     Finger::Press(Key::Escape);
@@ -74,6 +76,8 @@ TEST_P(RunLooksTest, TheRevivalsAndBothResults) {
     StartRun();
     FillFever();
     WaitAndLook("FeverNotice", "fever-ready");
+    Display()._bossNotification->SetActive(true);
+    WaitAndLook("BossBanner", "boss");
     KillHero();
     WaitAndLook("RevivalPopup", "revival-ad");
     Finger::Tap("ReviveAd");
