@@ -153,7 +153,7 @@ UIResult* BuildResult(Object& canvas, InGameUI& ui) {
     result._anim->EventHandler.Add(&result,
                                    [](const AnimationEvent& sound) { SoundManager::Instance()->PlaySFX(sound.text); });
 
-    AddLoot(result, *dialog.window, 110, 440);
+    AddLoot(result, *dialog.window, 116, 416);
     TextButton(dialog.window, "Lobby", FootButton(-154), Tone::Blue, Loc("Run_Lobby"),
                {&ui, &InGameUI::OnOnClickLobby});
     result._btnRestart =

@@ -78,6 +78,7 @@ TEST_P(RunLooksTest, TheRevivalsAndBothResults) {
     WaitAndLook("FeverNotice", "fever-ready");
     Display()._bossNotification->SetActive(true);
     WaitAndLook("BossBanner", "boss");
+    Display()._bossNotification->SetActive(false);
     KillHero();
     WaitAndLook("RevivalPopup", "revival-ad");
     Finger::Tap("ReviveAd");
