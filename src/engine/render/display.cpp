@@ -23,6 +23,12 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// The sanitizer guesses the bounds of a driver's thread-local block from its address, and when it guesses wrong the
+// leak check crashes at exit. Those blocks count as reachable without the guess.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace drav {
