@@ -36,7 +36,7 @@ const ItemList* WornItem(int pos) {
 
 void CreateEquip(const ItemList& item, Object& slot, const Material& material) {
     const ItemResInfo* art = DravRes::Instance()->GetItemResourceInfo(item.Name);
-    if (!art || !art->_itemPrefab) return Log::Error("The item {} has no model.", item.Name);
+    if (!art || !art->_itemPrefab) return Log::Error("아이템 모델이 없습니다. name : {}", item.Name);
     Object& model = art->_itemPrefab.Instantiate(&slot);
     model.ResetLocalTransform();
     if (auto* renderer = model.GetInChildren<ModelRenderer>()) renderer->material = material;

@@ -21,7 +21,7 @@ void ActorManager::SpawnMonster(int waveNum) {
     for (const RoomSpec* row : CurrentRows()) {
         for (int i = 0; row->WvIdx == waveNum && i < row->MobCnt; ++i) {
             if (spots.empty()) {
-                Log::Error("Room {} has no spawn point for monster {}.", _roomIndex + 1, row->MobIdx);
+                Log::Error("스폰 위치가 없습니다. room : {}, index : {}", _roomIndex + 1, row->MobIdx);
                 continue;
             }
             const int coins = CoinRoll::WithLuck(row->MCoinRate, row->MCoinMin, row->MCoinMax).Draw();

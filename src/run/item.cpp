@@ -74,7 +74,7 @@ void ItemPool::OnAwake() {
         const bool isStone = item->_itemCategory == ItemCategory::Stone;
         if (!isStone && item->_itemCategory != ItemCategory::Equipment) continue;
         if (!(isStone ? _stonePrefabsDic : _equipmentPrefabsDic).emplace(item->_id, info._prefab.Name()).second) {
-            Log::Error("The pick-up {} repeats the id {}.", info._prefab.Name(), item->_id);
+            Log::Error("이미 등록된 아이템 아이디입니다. name : {}, id : {}", info._prefab.Name(), item->_id);
         }
     }
 }

@@ -55,7 +55,7 @@ void ObstacleManager::LoadShrine() {
             Log::Error("신단 스펙 정보를 찾지 못했습니다. index : {}", row->ShrineIdx);
             continue;
         }
-        if (points.empty()) return Log::Error("Room {} has no place for a shrine.", _roomIndex + 1);
+        if (points.empty()) return Log::Error("신단을 놓을 위치가 없습니다. room : {}", _roomIndex + 1);
         if (freePoints.empty()) freePoints = points;
         const auto point = freePoints.begin() + static_cast<std::ptrdiff_t>(Random::Index(freePoints.size()));
 

@@ -49,8 +49,9 @@ TEST_P(WonChapter, TheBotWinsWithGoodEquipmentAndTheServerStoresItsLoot) {
     for (const server::AnalyticsEvent& event : server.Events()) {
         if (event.name == "progress") steps.push_back(event.parameters);
     }
-    ASSERT_THAT(steps, testing::SizeIs(11));
-    for (int step = 1; step <= 11; ++step) EXPECT_THAT(steps[step - 1], testing::HasSubstr(std::to_string(step)));
+    std::vector<std::string> expected;
+    for (int step = 1; step <= 11; ++step) expected.push_back(fmt::format(R"({{"step":{}}})", step));
+    EXPECT_EQ(steps, expected);
 
     // The room after the summon shrine has loaded twice.
     for (int room = 1; room <= LocalDataReader::GetMaxRoomNumber(1); ++room) {
@@ -88,7 +89,7 @@ TEST_F(Chapter, MonstersThatCannotSpawnAreSkippedAndTheRunGoesOn) {
 
     ActorManager::Instance()->GetRoom(0)->_spawnGroups.clear();
     EXPECT_TRUE(bot.PlayUntil([] { return GameManager::Instance()->_roomNum == 2; }, 120)) << Whereabouts();
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("no spawn point")));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("스폰 위치가 없습니다.")));
 }
 
 }  // namespace

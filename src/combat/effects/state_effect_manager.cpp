@@ -56,7 +56,7 @@ void StateEffectManager::AddEffect(Actor* target, const EffectOrder& order) {
     const bool isNew = !effect;
     if (isNew) {
         auto made = GetStateEffect(order.effectType);
-        if (!made) return Log::Error("There is no status effect of type {}.", static_cast<int>(order.effectType));
+        if (!made) return Log::Error("만들 수 없는 상태 효과입니다. type : {}", static_cast<int>(order.effectType));
         effect = _effects.emplace_back(target, std::move(made)).effect.get();
         effect->_val2 = order.val2;
         effect->_val3 = order.val3;

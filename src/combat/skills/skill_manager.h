@@ -18,7 +18,7 @@ public:
     template <class Kind>
     Kind* Borrow(std::string_view skillName) const {
         auto* skill = dynamic_cast<Kind*>(GetSkill(skillName));
-        if (!skill) Log::Error("There is no skill template {}.", skillName);
+        if (!skill) Log::Error("스킬 템플릿을 찾을 수 없습니다. name : {}", skillName);
         return skill;
     }
 

@@ -18,7 +18,7 @@ void UIAcquiredItem::Init(int itemIndex, int grade) {
     const ItemList* row = info ? LocalDataReader::GetItemListSpec(info->ItemIdx) : nullptr;
     const ItemResInfo* resource = row ? art.GetItemResourceInfo(row->Name) : nullptr;
     Self().SetActive(resource != nullptr);
-    if (!resource) return Log::Error("There is no item {} of grade {} to show.", itemIndex, grade);
+    if (!resource) return Log::Error("표시할 아이템 데이터가 없습니다. index : {}, grade : {}", itemIndex, grade);
 
     TextLocalizationUtil::SetLocalizeText(*_itemName, row->Name);
     _itemLevel->SetText("Lv1");
