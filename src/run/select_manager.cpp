@@ -108,21 +108,26 @@ void SelectManager::Apply(PlayerActor& actor, const BuffSpec& row) {
             SoundManager::Instance()->PlaySFX("GetHealing");
             actor.GetBuffEffect("FX_Heal_1");
             break;
-        case Type::MoveSpeedUp: SoundManager::Instance()->PlaySFX("GetSpeedUp"); [[fallthrough]];
+        case Type::MoveSpeedUp:
+            Learn(actor, row, StateType::Basic);
+            SoundManager::Instance()->PlaySFX("GetSpeedUp");
+            break;
         case Type::AttackPowerUp:
         case Type::CriticalPercentUp:
         case Type::CriticalPowerUp:
         case Type::WeaponThrow:
         case Type::PoisonFire:
-        case Type::FireWalk:
+        case Type::FireWalk: Learn(actor, row, StateType::Basic); break;
+        // The abilities that strike the monsters around the hero.
         case Type::ShockWave:
         case Type::ThunderStroke:
-        case Type::IceWave:
-            StateEffectManager::Instance()->AddEffect(&actor, StateBuffType::Infinity, row, {}, {}, true,
-                                                      actor._stateType, row.Index);
-            break;
+        case Type::IceWave: Learn(actor, row, actor._stateType); break;
         default: break;
     }
+}
+
+void SelectManager::Learn(PlayerActor& actor, const BuffSpec& row, StateType stateType) {
+    StateEffectManager::Instance()->AddEffect(&actor, StateBuffType::Infinity, row, {}, {}, true, stateType, row.Index);
 }
 
 void SelectManager::OnCloseSelect() {

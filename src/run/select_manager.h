@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/actors/actor_types.h"
 #include "foundation/singleton.h"
 
 namespace drav {
@@ -41,6 +42,8 @@ private:
     /// False when there was no ability left to deal.
     bool UpdateViewSelect();
     void Apply(PlayerActor& actor, const BuffSpec& row);
+    /// Adds the ability as a lasting effect, or raises its level.
+    static void Learn(PlayerActor& actor, const BuffSpec& row, StateType stateType);
     void OnCloseSelect();
     static void OnRemoveSelection(int index);
 };

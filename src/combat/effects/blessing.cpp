@@ -16,7 +16,7 @@ void Blessing::GiveTo(Actor& actor) const {
         case Type::TimerReset: return StateEffectManager::Instance()->ResetEffect(actor);
         case Type::LevelUp: return InGameTop::Instance()->ForceLevelUp();
         case Type::AttackSpeeUp:
-        case Type::MoveSpeedUp: SoundManager::Instance()->PlaySFX("GetSpeedUp"); break;
+        case Type::MoveSpeedUp:
         case Type::AttackRangeUp:
         case Type::AttackPowerUp:
         case Type::WeaponThrow:
@@ -29,9 +29,11 @@ void Blessing::GiveTo(Actor& actor) const {
         default: return;
     }
     if (const BuffSpec* row = LocalDataReader::GetBuffSpec(type)) {
+        const bool strikes = type == Type::ThunderStroke || type == Type::ShockWave;
         StateEffectManager::Instance()->AddEffect(&actor, StateBuffType::Buff, *row, icon, explanation, true,
-                                                  StateType::Basic, 0);
+                                                  fromBook && strikes ? actor._stateType : StateType::Basic, 0);
     }
+    if (type == Type::AttackSpeeUp || type == Type::MoveSpeedUp) SoundManager::Instance()->PlaySFX("GetSpeedUp");
 }
 
 }  // namespace drav

@@ -15,6 +15,8 @@ struct Blessing {
     std::string explanation;
     /// For a heal, as a percentage of the maximum health.
     float heal = 0;
+    /// A skill book's thunder and shock wave go with the actor's own state type; a shrine's, as all else, with Basic.
+    bool fromBook = false;
 
     /// A type that is none of the four gives nothing.
     void GiveTo(Actor& actor) const;

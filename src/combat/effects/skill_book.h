@@ -12,7 +12,10 @@ class SkillBook : public ChasingItem {
 public:
     SkillBook() : ChasingItem(BOOK_REST_SECONDS) { _itemCategory = ItemCategory::Skill; }
 
-    void SetAbility(Actor& actor) const { Blessing{_type, _Icon, _explan, DropHp::HealPercent()}.GiveTo(actor); }
+    void SetAbility(Actor& actor) const {
+        Blessing{.type = _type, .icon = _Icon, .explanation = _explan, .heal = DropHp::HealPercent(), .fromBook = true}
+            .GiveTo(actor);
+    }
 
     // Set by the template.
     StateEffectType _type = StateEffectType::None;
