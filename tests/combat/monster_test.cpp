@@ -1,4 +1,5 @@
 #include "combat/actors/slime_king_actor.h"
+#include "combat/actors/turtle_king_actor.h"
 #include "combat/effects/state_effect_manager.h"
 #include "combat/feedback/attack_alarm.h"
 #include "combat/feedback/guide_2d.h"
@@ -15,6 +16,8 @@
 #include "run/hud/in_game_ui.h"
 #include "support/arena_test.h"
 #include "tables/local_data_reader.h"
+
+#include <set>
 
 namespace drav {
 namespace {
@@ -183,6 +186,58 @@ TEST_F(MonsterTest, EveryBreathBurnsAHeroWhoStaysInIt) {
         const float before = Wounds();
         ASSERT_TRUE(RunUntil([&] { return !breath.IsDoing(); }));
         EXPECT_GE(Wounds() - before, dragon._attackPower * breath._skillDamageMulti);
+    }
+}
+
+TEST_F(MonsterTest, TheTurtleKingAndTheRedDragonTakeTheirSkillWhenReadyAndFightOtherwiseBetween) {
+    const auto breath = [] { return Active<FlameBreath>().at(0); };
+    struct Boss {
+        MonsterRow row;
+        std::function<bool(const EnemyActor&)> inSkill;
+        std::function<float(const EnemyActor&)> coolDown;
+        /// What it does while its skill cools.
+        std::set<ActorState> otherwise;
+    };
+    const Boss bosses[] = {
+        {TURTLE_KING,
+         [](const EnemyActor& boss) { return boss.GetState() == ActorState::Skill; },
+         [](const EnemyActor& boss) { return dynamic_cast<const TurtleKingActor&>(boss)._spinAttackCoolTime; },
+         {ActorState::BeginWorkingAround, ActorState::WorkingAround}},
+        {RED_DRAGON,
+         [&](const EnemyActor&) { return breath()->IsDoing(); },
+         [&](const EnemyActor&) { return breath()->_coolTime; },
+         {ActorState::BeginAttack}},
+    };
+    constexpr float SLACK = 0.05f;
+    for (const Boss& kind : bosses) {
+        SCOPED_TRACE(kind.row);
+        Hero()._hp = Hero()._hpMax;
+        EnemyActor& boss = Spawn(kind.row, {0, 0, 6});
+        const float coolDown = kind.coolDown(boss);
+        // Ready from the start.
+        float cooled = coolDown;
+        int uses = 0, fightsSinceUse = 0;
+        bool wasInSkill = false, wasFighting = false;
+        for (int frame = 0; frame < 40 * 60; ++frame) {
+            Step();
+            const bool inSkill = kind.inSkill(boss), fighting = kind.otherwise.contains(boss.GetState());
+            if (inSkill && !wasInSkill) {
+                EXPECT_GT(cooled, coolDown - SLACK) << "used again before it had cooled, use " << uses + 1;
+                EXPECT_TRUE(uses == 0 || fightsSinceUse > 0) << "nothing between uses " << uses << " and " << uses + 1;
+                ++uses;
+                fightsSinceUse = 0;
+            }
+            if (fighting && !wasFighting) {
+                EXPECT_LT(cooled, coolDown + SLACK) << "fought with its skill ready, after use " << uses;
+                ++fightsSinceUse;
+            }
+            cooled = inSkill ? 0 : cooled + Time::Delta();
+            wasInSkill = inSkill;
+            wasFighting = fighting;
+        }
+        EXPECT_GE(uses, 3);
+        Kill(boss);
+        RunFor(7);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "engine/physics/physics.h"
+#include "foundation/layers.h"
 #include "run/coin_roll.h"
 #include "run/drop_item_manager.h"
 #include "run/drops.h"
@@ -60,14 +62,25 @@ TEST_F(LootTest, ABatchCompletesOnlyOnceAllOfItIsInTheBucket) {
 TEST_F(LootTest, TheWavesExperienceIsSharedAmongItsOrbs) {
     RoomSpec& row = LocalDataReader::GetAllRoomSpec().front();
     row.WvIdx = ActorManager::Instance()->GetCurrentWave();
-    std::multiset<int> shares;
-    Bucket().UpdatedExpHandler.Set(nullptr, [&](int, int added) { shares.insert(added); });
-    for (const auto& [exp, expected] : {std::pair(10, std::multiset{3, 3, 4}), std::pair(2, std::multiset{0, 1, 1})}) {
+    std::multiset<int> arrived;
+    Bucket().UpdatedExpHandler.Set(nullptr, [&](int, int added) { arrived.insert(added); });
+    for (const auto& [exp, expected] : {std::pair(10, std::vector{3, 3, 4}), std::pair(2, std::vector{1, 1, 0})}) {
         row.Exp = exp;
-        for (int orb = 0; orb < 3; ++orb) Drops().DropExp(centre, 2, 0, false);
+        std::vector<const Item*> orbs;
+        for (int orb = 0; orb < 3; ++orb) {
+            const std::vector<Item*> lying = Active<Item>();
+            Drops().DropExp(centre, 2, 0, false);
+            for (const Item* item : Active<Item>()) {
+                if (std::ranges::find(lying, item) == lying.end()) orbs.push_back(item);
+            }
+        }
+        ASSERT_THAT(orbs, testing::SizeIs(3));
         Drops().CollectAllExpes();
+        std::vector<int> shares;
+        for (const Item* orb : orbs) shares.push_back(orb->_itemData._exValue1);
+        EXPECT_EQ(shares, expected);
         RunFor(1);
-        EXPECT_EQ(std::exchange(shares, {}), expected);
+        EXPECT_EQ(std::exchange(arrived, {}), std::multiset(expected.begin(), expected.end()));
     }
 }
 
@@ -79,7 +92,21 @@ TEST_F(LootTest, OrbsAndHeartsChaseTheHeroAndLootStaysThisSideOfTheWalls) {
     RunFor(2);
     EXPECT_EQ(Bucket()._feverPoint, 5);
     EXPECT_EQ(Hero()._hp, Hero()._hpMax * (50 + DropHp::HealPercent()) / 100);
-    for (const Coin* coin : Active<Coin>()) EXPECT_LT(coin->Position().x, centre.x + 11.5f);
+    // Measured along the line from the drop to each coin, as the coin was pulled back along it.
+    const Vec3 drop = WithY(centre + RIGHT * 10.0f, 0.3f);
+    int pulledBack = 0;
+    for (const Coin* coin : Active<Coin>()) {
+        const Vec3 direction = Normalized(WithY(coin->Position() - drop, 0));
+        const auto wall = Physics::Raycast(drop, direction, Physics::UNLIMITED, Layer::ALL_WALLS);
+        ASSERT_TRUE(wall);
+        const float margin = Distance(drop, wall->point) - Dot(WithY(coin->Position() - drop, 0), direction);
+        if (std::abs(margin - 2) < 0.01f) {
+            ++pulledBack;
+        } else {
+            EXPECT_GT(margin, 0.01f) << "a coin lies at the wall";
+        }
+    }
+    EXPECT_GT(pulledBack, 0) << "no coin was thrown at the wall";
 }
 
 TEST_F(LootTest, LuckRaisesCoinRangesInSinglePrecision) {

@@ -10,6 +10,10 @@ namespace drav {
 
 void ArenaTest::EnterArena(AccountEdit edit) {
     EnterRun(std::move(edit));
+    ClearArena();
+}
+
+void ArenaTest::ClearArena() {
     while (GameManager::Instance()->GetState() != GameState::Play) Step();
     ActorManager& actors = *ActorManager::Instance();
     actors.DieMonsterHandler.Remove(GameManager::Instance());

@@ -30,6 +30,8 @@ class ArenaTest : public GameTest {
 protected:
     void SetUp() override { EnterArena(); }
     void EnterArena(AccountEdit edit = {});
+    /// What `EnterArena` does once the run scene is loaded.
+    void ClearArena();
 
     static PlayerActor& Hero() { return *ActorManager::Instance()->GetPlayer(); }
     /// The health that the hero has lost.
