@@ -28,7 +28,7 @@ void RedDragon::SetSearchActor() {
     _goTarget = SearchEnemy();
     if (!_goTarget) return;
     if (!_flameBreath || !_flameBreath->IsAbleToUse()) return SkillBoss::SetSearchActor();
-    Log::Info("The dragon breathes.");
+    Log::Info("화염 브레스를 사용합니다.");
     _volley.HideGuides();
     _flameBreath->_muzzlePosition = _muzzle;
     _flameBreath->BeginAt(*this, Position() + Normalized(_player->Position() - Position()) * BREATH_OFFSET);

@@ -56,7 +56,7 @@ void AniEventSender::AddReceiver(Component& component, IAniEventReceiver& receiv
 void AniEventSender::Send(const AnimationEvent& event) {
     for (std::size_t i = 0; i < _reveiver.size(); ++i) {
         if (_reveiver[i].component && !Deliver(*_reveiver[i].receiver, event)) {
-            return Log::Error("A clip of {} raises the unknown event {}.", Self().Name(), event.name);
+            return Log::Error("알 수 없는 애니메이션 이벤트입니다. name : {}, event : {}", Self().Name(), event.name);
         }
     }
 }
