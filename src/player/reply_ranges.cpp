@@ -5,9 +5,9 @@
 namespace drav {
 namespace {
 
-template <class... Amounts>
-void Bound(Amounts&... amounts) {
-    ((amounts = std::clamp(amounts, 0, LARGEST_AMOUNT)), ...);
+template <class... Numbers>
+void Bound(Numbers&... numbers) {
+    ((numbers = std::clamp(numbers, 0, LARGEST_AMOUNT)), ...);
 }
 
 void KeepInRange(ItemRecords& items) {
@@ -39,13 +39,13 @@ void KeepInRange(UserProduct_info& product) {
 }
 
 void KeepInRange(ReponseReward& reward) {
-    Bound(reward.add_coin, reward.add_enhance);
+    Bound(reward.add_coin, reward.type_enhance, reward.add_enhance);
 }
 
 void KeepInRange(RewardInfo& reward) {
     Bound(reward.add_coin);
     KeepInRange(reward.add_item);
-    for (AddStone& stone : reward.add_estone) Bound(stone.count);
+    for (AddStone& stone : reward.add_estone) Bound(stone.index, stone.count);
 }
 
 void KeepInRange(InventoryCountInfo& counts) {
@@ -53,7 +53,8 @@ void KeepInRange(InventoryCountInfo& counts) {
 }
 
 void KeepInRange(InventoryItemData& item) {
-    Bound(item.grade, item.level);
+    Bound(item.pos, item.index, item.grade, item.level);
+    for (int& option : item.ability) Bound(option);
 }
 
 void KeepInRange(ResponseUserInfo& reply) {

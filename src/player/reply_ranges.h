@@ -1,9 +1,10 @@
 #pragma once
 
 // A reply may come from a server that is wrong or hostile. Its amounts (currencies, stones, keys, counts, grades and
-// levels) are read into 0 to `LARGEST_AMOUNT`, where the game's sums and differences cannot overflow. Ids, marks and
-// times stay as they are: nothing adds them up, and times are counted in 64 bits. A reply that a sane server sends
-// comes through unchanged.
+// levels) and the ids that name rows of the tables (items, options, stones, positions) are read into 0 to
+// `LARGEST_AMOUNT`, where the game's sums, differences and offsets cannot overflow. The user id, marks whose 0 means
+// something (the survey, the tutorial step), the sort order and times stay as they are: nothing reckons with them in
+// 32 bits. A reply that a sane server sends comes through unchanged.
 
 #include "player/player_records.h"
 

@@ -219,14 +219,16 @@ TEST_F(PlayerTest, RepliesAreReadIntoRangesThatTheSumsCanTakeAndSaneOnesAsTheySt
          [&] { return player._product.sub_jewel; }, LARGEST_AMOUNT},
         {end, R"({"reward_info":{"add_coin":2147483647}})", [&] { return player._addCoin; }, LARGEST_AMOUNT},
         {end, R"({"inventory_info":{"inventory_cnt":-7}})", [&] { return player._itemData.inventory_cnt; }, 0},
-        // Sane ones, and numbers that are no amounts
+        {end, R"({"reward_info":{"add_estone":[{"index":-2147483648,"count":1}]}})",
+         [&] { return player._dropStoneData.at(0).index; }, 0},
+        // Sane ones
         {user, R"({"user":{"coin":999999999}})", [&] { return player._userData.coin; }, 999'999'999},
         {user, R"({"user":{"reg_timestamp":2100000000}})", [&] { return player._userData.reg_timestamp; },
          2'100'000'000},
         {start, R"({"energy_info":{"energy_refresh_time":2147483647}})",
          [&] { return player._energy.energy_refresh_time; }, INT_MAX},
-        {items, R"({"item":{"equip":{"equip":[{"index":-2147483648}]}}})",
-         [&] { return player._itemData.equip.equip.at(0)->index; }, INT_MIN},
+        {items, R"({"item":{"uid":2147483647,"equip":{"equip":[{"index":12}]}}})",
+         [&] { return int64_t{player._itemData.uid} + player._itemData.equip.equip.at(0)->index; }, INT_MAX + 12LL},
     };
     for (const auto& c : cases) {
         FailRequests("/", 1, {200, c.reply});
