@@ -136,13 +136,14 @@ auto Select(Rows& rows, Predicate matches) {
 /// Without these the game has nothing to start: the hero it plays, the chapter that the lobby plays with its rooms,
 /// the items that the player owns, and the texts of every screen.
 void RequirePlayable(const ReadSeverData& rows) {
-    const auto require = [](bool holds, std::string_view lack) {
-        if (!holds) throw TableError(fmt::format("table file: {}", lack));
+    const auto require = [](bool holds, std::string_view lack, auto... arguments) {
+        if (!holds) throw TableError("table file: " + fmt::format(fmt::runtime(lack), arguments...));
     };
-    require(FindRow(rows.Hero, &HeroSpec::Index, PLAYED_HERO), "it has no Hero row of Index 1");
-    require(FindRow(rows.Chapter, &ChapterSpec::Index, FIRST_CHAPTER), "it has no Chapter row of Index 1");
+    require(FindRow(rows.Hero, &HeroSpec::Index, PLAYED_HERO), "it has no Hero row of Index {}", PLAYED_HERO);
+    require(FindRow(rows.Chapter, &ChapterSpec::Index, FIRST_CHAPTER), "it has no Chapter row of Index {}",
+            FIRST_CHAPTER);
     require(std::ranges::any_of(rows.RoomData, [](const RoomSpec& row) { return row.Chapter == FIRST_CHAPTER; }),
-            "it has no RoomData rows of chapter 1");
+            "it has no RoomData rows of chapter {}", FIRST_CHAPTER);
     require(!rows.ItemList.empty() && !rows.ItemInfo.empty(), "it has no ItemList or no ItemInfo rows");
     // The first row names the languages.
     require(rows.Localization.size() > 1, "it has no Localization rows");
