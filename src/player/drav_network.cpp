@@ -5,6 +5,7 @@
 #include "player/game_user_data.h"
 #include "player/global_timer.h"
 #include "player/player_record_fields.h"
+#include "player/reply_ranges.h"
 #include "tables/data/item_rules.h"
 
 namespace drav {
@@ -41,7 +42,11 @@ std::string ListsText(const ResponseItem& item) {
 
 template <class Reply>
 void DravNetwork::Handle(const char* protocol, void (DravNetwork::*handler)(const Reply&)) {
-    const auto read = [this, handler](const std::string& text) { (this->*handler)(FromJson<Reply>(text)); };
+    const auto read = [this, handler](const std::string& text) {
+        Reply reply = FromJson<Reply>(text);
+        KeepInRange(reply);
+        (this->*handler)(reply);
+    };
     Server().AddResponseCallBack(protocol, {this, read});
 }
 

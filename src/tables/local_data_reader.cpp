@@ -35,14 +35,7 @@ private:
     std::unordered_map<Key, Row*> _rows;
 };
 
-struct State {
-    ReadSeverData& Rows() { return readings.back(); }
-
-    /// The last one is current. Earlier ones stay, because their rows may still be held.
-    std::list<ReadSeverData> readings{1};
-    bool isSeverOn = false;
-    bool isInitialized = false;
-
+struct Indexes {
     RowIndex<MonsterSpec> monsters;
     RowIndex<BuffSpec> buffs;
     RowIndex<BuffSpec, StateEffectType> buffsByType;
@@ -60,6 +53,15 @@ struct State {
     RowIndex<WaveExpSpec> waveExp;
     RowIndex<Shop> shop;
     RowIndex<ItemInventory> inventories;
+};
+
+struct State : Indexes {
+    ReadSeverData& Rows() { return readings.back(); }
+
+    /// The last one is current. Earlier ones stay, because their rows may still be held.
+    std::list<ReadSeverData> readings{1};
+    bool isSeverOn = false;
+    bool isInitialized = false;
 };
 
 State& Current() {
@@ -81,7 +83,6 @@ void DeriveFields(ReadSeverData& rows) {
     }
     for (BuffSpec& row : rows.Buff) {
         row.SkillType = SkillNameToType(row.SkillName);
-        if (row.SkillType == StateEffectType::None) Log::Error("잘못된 스킬이름입니다. {}", row.SkillName);
         row.BonusDropRate = row.DieRate;
     }
     for (ShrineSpec& row : rows.Shrine) {
@@ -95,25 +96,32 @@ void DeriveFields(ReadSeverData& rows) {
     }
 }
 
-void BuildIndexes(State& state, ReadSeverData& rows) {
-    state.monsters.Build("Monster.Index", rows.Monster, &LocalSpec::Index);
-    state.buffs.Build("Buff.Index", rows.Buff, &LocalSpec::Index);
-    state.buffsByType.Build("Buff.SkillType", rows.Buff, &BuffSpec::SkillType);
-    state.objects.Build("Object.Index", rows.Object, &LocalSpec::Index);
-    state.objectsByName.Build("Object.Name", rows.Object, &ObjectSpec::Name);
-    state.chapters.Build("Chapter.Index", rows.Chapter, &LocalSpec::Index);
-    state.rooms.clear();
-    for (const RoomSpec& row : rows.RoomData) state.rooms[row.Chapter][row.Room].push_back(&row);
-    state.itemInfos.Build("ItemInfo.Index", rows.ItemInfo, &LocalSpec::Index);
-    state.items.Build("ItemList.Index", rows.ItemList, &LocalSpec::Index);
-    state.options.Build("ItemOption.Index", rows.ItemOption, &LocalSpec::Index);
-    state.enhancements.Build("ItemEnhance.EnhanLv", rows.ItemEnhance, &ItemEnhance::EnhanLv);
-    state.dismantling.Build("ItemDismantle.Grade", rows.ItemDismantle, &ItemDismantle::Grade);
-    state.currencies.Build("Currency.Index", rows.Currency, &LocalSpec::Index);
-    state.heroExp.Build("HeroExp.Level", rows.HeroExp, &HeroExpSpec::Level);
-    state.waveExp.Build("WaveExp.Wave", rows.WaveExp, &WaveExpSpec::Wave);
-    state.shop.Build("Shop.Rno", rows.Shop, &Shop::Rno);
-    state.inventories.Build("ItemInventory.Index", rows.ItemInventory, &LocalSpec::Index);
+/// Once for each file, when it is read.
+void LogBadSkillNames(const ReadSeverData& rows) {
+    for (const BuffSpec& row : rows.Buff) {
+        if (row.SkillType == StateEffectType::None) Log::Error("잘못된 스킬이름입니다. {}", row.SkillName);
+    }
+}
+
+void BuildIndexes(Indexes& indexes, ReadSeverData& rows) {
+    indexes.monsters.Build("Monster.Index", rows.Monster, &LocalSpec::Index);
+    indexes.buffs.Build("Buff.Index", rows.Buff, &LocalSpec::Index);
+    indexes.buffsByType.Build("Buff.SkillType", rows.Buff, &BuffSpec::SkillType);
+    indexes.objects.Build("Object.Index", rows.Object, &LocalSpec::Index);
+    indexes.objectsByName.Build("Object.Name", rows.Object, &ObjectSpec::Name);
+    indexes.chapters.Build("Chapter.Index", rows.Chapter, &LocalSpec::Index);
+    indexes.rooms.clear();
+    for (const RoomSpec& row : rows.RoomData) indexes.rooms[row.Chapter][row.Room].push_back(&row);
+    indexes.itemInfos.Build("ItemInfo.Index", rows.ItemInfo, &LocalSpec::Index);
+    indexes.items.Build("ItemList.Index", rows.ItemList, &LocalSpec::Index);
+    indexes.options.Build("ItemOption.Index", rows.ItemOption, &LocalSpec::Index);
+    indexes.enhancements.Build("ItemEnhance.EnhanLv", rows.ItemEnhance, &ItemEnhance::EnhanLv);
+    indexes.dismantling.Build("ItemDismantle.Grade", rows.ItemDismantle, &ItemDismantle::Grade);
+    indexes.currencies.Build("Currency.Index", rows.Currency, &LocalSpec::Index);
+    indexes.heroExp.Build("HeroExp.Level", rows.HeroExp, &HeroExpSpec::Level);
+    indexes.waveExp.Build("WaveExp.Wave", rows.WaveExp, &WaveExpSpec::Wave);
+    indexes.shop.Build("Shop.Rno", rows.Shop, &Shop::Rno);
+    indexes.inventories.Build("ItemInventory.Index", rows.ItemInventory, &LocalSpec::Index);
 }
 
 template <class Rows, class Predicate>
@@ -125,11 +133,34 @@ auto Select(Rows& rows, Predicate matches) {
     return selected;
 }
 
+/// Without these the game has nothing to start: the hero it plays, the chapter that the lobby plays with its rooms,
+/// the items that the player owns, and the texts of every screen.
+void RequirePlayable(const ReadSeverData& rows) {
+    const auto require = [](bool holds, std::string_view lack, auto... arguments) {
+        if (!holds) throw TableError("table file: " + fmt::format(fmt::runtime(lack), arguments...));
+    };
+    require(FindRow(rows.Hero, &HeroSpec::Index, PLAYED_HERO), "it has no Hero row of Index {}", PLAYED_HERO);
+    require(FindRow(rows.Chapter, &ChapterSpec::Index, FIRST_CHAPTER), "it has no Chapter row of Index {}",
+            FIRST_CHAPTER);
+    require(std::ranges::any_of(rows.RoomData, [](const RoomSpec& row) { return row.Chapter == FIRST_CHAPTER; }),
+            "it has no RoomData rows of chapter {}", FIRST_CHAPTER);
+    require(!rows.ItemList.empty() && !rows.ItemInfo.empty(), "it has no ItemList or no ItemInfo rows");
+    // The first row names the languages.
+    require(rows.Localization.size() > 1, "it has no Localization rows");
+}
+
 }  // namespace
 
 bool LocalDataReader::ReadServerData(std::string_view json) {
     try {
-        FinishReading(Current().readings.emplace_back(ParseTableFile(json)));
+        ReadSeverData rows = ParseTableFile(json);
+        RequirePlayable(rows);
+        DeriveFields(rows);
+        LogBadSkillNames(rows);
+        // Built aside, so that a file that cannot be built is refused before it replaces anything.
+        Indexes trial;
+        BuildIndexes(trial, rows);
+        FinishReading(Current().readings.emplace_back(std::move(rows)));
         return true;
     } catch (const TableError& error) {
         Log::Error("{}", error.what());
@@ -145,6 +176,8 @@ bool LocalDataReader::ReadLocalData() {
             FinishReading(state.Rows());
         }
         DeriveFields(state.Rows());
+        // A server file's were logged as it was read.
+        if (!state.isSeverOn) LogBadSkillNames(state.Rows());
         BuildIndexes(state, state.Rows());
     } catch (const TableError& error) {
         Log::Error("{}", error.what());

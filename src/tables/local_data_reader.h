@@ -4,12 +4,17 @@
 
 namespace drav {
 
+/// The hero that the game plays, and the chapter that the lobby's start button plays.
+constexpr int PLAYED_HERO = 1;
+constexpr int FIRST_CHAPTER = 1;
+
 /// The running game's tables. The rows handed out are shared, and keep their address until the engine ends. A missing
 /// row gives null, an empty list or 0; so does a lookup by index before the first build. Lists are in table order.
 class LocalDataReader {
 public:
     /// Takes the rows and texts from the server's table file. Logs and returns false, changing nothing, when the text
-    /// is none.
+    /// is none, when it lacks what the game cannot start without (see `PLAYED_HERO` and `FIRST_CHAPTER`), or when its
+    /// indexes cannot be built.
     static bool ReadServerData(std::string_view json);
 
     /// Reads the shipped tables unless the server switch is on, then derives fields and builds the indexes. A repeated

@@ -4,6 +4,7 @@
 #include "player/global_timer.h"
 #include "player/player_record_fields.h"
 #include "support/game_test.h"
+#include "tables/data/item_rules.h"
 #include "tables/local_data_reader.h"
 
 namespace drav {
@@ -186,6 +187,55 @@ TEST_F(PlayerTest, TheCountdownsRunOutAndAskTheServerOnce) {
     EXPECT_EQ(refilled, server::ENERGY_MAX);
     EXPECT_EQ(Requests("/users/1").size(), 2u);
     EXPECT_EQ(Requests("check_energy").size(), 1u);
+}
+
+TEST_F(PlayerTest, RepliesAreReadIntoRangesThatTheSumsCanTakeAndSaneOnesAsTheyStand) {
+    Start({MakeItem(SWORD)});
+    using Request = std::function<void()>;
+    const Request user = [] { Network().ReqUserData(); }, items = [] { Network().ReqItemInfo(); },
+                  start = [] { Network().ReqChapterStart(1); }, end = [] { Network().ReqChapterEnd(1, 0, {}, {}); },
+                  chest = [] { Network().ReqSetItemBox(ChestPayment::Free, ChestKind::Normal); };
+    const GameUserData& player = Player();
+    const struct {
+        Request send;
+        std::string reply;
+        std::function<int64_t()> read;
+        int64_t read_as;
+    } cases[] = {
+        {items, R"({"item":{"inventory_max":-2147483648}})", [&] { return player._itemData.inventory_max; }, 0},
+        {items, R"({"item":{"inventory":{"inventory":[{"grade":2147483647}]}}})",
+         [&] { return player._itemData.inventory.inventory.at(0)->grade; }, LARGEST_AMOUNT},
+        {items, R"({"item":{"equip":{"equip":[{"level":-2147483648}]}}})",
+         [&] { return player._itemData.equip.equip.at(0)->level; }, 0},
+        {start, R"({"energy_info":{"energy":-2147483648}})", [&] { return player._energy.energy; }, 0},
+        {user, R"({"user":{"coin":2147483647}})", [&] { return player._userData.coin; }, LARGEST_AMOUNT},
+        {user, R"({"user":{"enhance_ring":-1}})", [&] { return player._userData.enhance_ring; }, 0},
+        {chest, R"({"target":{"grade":-2147483648}})", [&] { return player._target->grade; }, 0},
+        {[] {
+             Network().ReqSetDismantle({1, 0});
+         },
+         R"({"reward":{"add_coin":-2147483648}})", [&] { return player._reward.add_coin; }, 0},
+        {[] { Network().ReqProductItem(11); }, R"({"product_info":{"sub_jewel":2147483647}})",
+         [&] { return player._product.sub_jewel; }, LARGEST_AMOUNT},
+        {end, R"({"reward_info":{"add_coin":2147483647}})", [&] { return player._addCoin; }, LARGEST_AMOUNT},
+        {end, R"({"inventory_info":{"inventory_cnt":-7}})", [&] { return player._itemData.inventory_cnt; }, 0},
+        {end, R"({"reward_info":{"add_estone":[{"index":-2147483648,"count":1}]}})",
+         [&] { return player._dropStoneData.at(0).index; }, 0},
+        // Sane ones
+        {user, R"({"user":{"coin":999999999}})", [&] { return player._userData.coin; }, 999'999'999},
+        {user, R"({"user":{"reg_timestamp":2100000000}})", [&] { return player._userData.reg_timestamp; },
+         2'100'000'000},
+        {start, R"({"energy_info":{"energy_refresh_time":2147483647}})",
+         [&] { return player._energy.energy_refresh_time; }, INT_MAX},
+        {items, R"({"item":{"uid":2147483647,"equip":{"equip":[{"index":12}]}}})",
+         [&] { return int64_t{player._itemData.uid} + player._itemData.equip.equip.at(0)->index; }, INT_MAX + 12LL},
+    };
+    for (const auto& c : cases) {
+        FailRequests("/", 1, {200, c.reply});
+        c.send();
+        Settle();
+        EXPECT_EQ(c.read(), c.read_as) << c.reply;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/core/scenes.h"
 #include "engine/device/device.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "foundation/sound_manager.h"
+#include "player/game_user_data.h"
+#include "screens/equipment/inventory_popups.h"
 #include "screens/lobby/drav_ui.h"
 #include "screens/lobby/lobby_places.h"
 #include "screens/lobby/scroll_manager.h"
@@ -93,6 +96,22 @@ TEST_F(LobbyFrameTest, StartOffersEnergyOrRoomInsteadWhenEitherIsShort) {
     EXPECT_TRUE(FindShown("ExpandPopup"));
     EXPECT_FALSE(TakeRequestErrors());
     EXPECT_THAT(Requests("chapter/start"), testing::IsEmpty());
+}
+
+TEST_F(LobbyFrameTest, HostileNumbersInRepliesLeaveTheSumsOfTheScreensWhole) {
+    EnterWith({}, [](server::Account& account) { account.item.inventory_max = INT_MIN; });
+    Click("Start");
+    ASSERT_TRUE(FindShown("ExpandPopup"));
+    EXPECT_THAT(Finger::Shown("ExpandPopup").Get<Popup_InventoryMax>()->_txtInventory->GetText(),
+                testing::EndsWith("/0"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("인벤토리가 가득 찼습니다."));
+
+    EnterWith({}, [](server::Account& account) { account.item.inventory_max = 50; });
+    Scenes::Instance().Register("MainScene", [] {});
+    FailRequests("chapter/start", 1, {200, R"({"energy_info":{"energy":-2147483648}})"});
+    Click("Start");
+    WaitForScene("MainScene");
+    EXPECT_EQ(GameUserData::Instance()->_energy.energy, 0);
 }
 
 TEST_F(LobbyFrameTest, TheBarCountsDownToARefillAndThenShowsIt) {

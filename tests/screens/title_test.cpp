@@ -6,6 +6,7 @@
 #include "online/features/util.h"
 #include "player/drav_data.h"
 #include "player/game_user_data.h"
+#include "run/game_manager.h"
 #include "support/game_test.h"
 #include "tables/local_data_reader.h"
 
@@ -20,6 +21,15 @@ protected:
         return RunUntil([] { return Finger::FindShown("Prompt"); }, 8);
     }
     static std::string CachedFile() { return Prefs().GetString("LastSpecDataName"); }
+
+    /// The server's own table file, changed.
+    std::string TableFile(const std::function<void(ReadSeverData&)>& change) {
+        ReadSeverData tables = server.Backend().Tables();
+        change(tables);
+        return WriteTableFile(tables);
+    }
+
+    static void RepeatAChapter(ReadSeverData& tables) { tables.Chapter.push_back(tables.Chapter.front()); }
 };
 
 TEST_F(TitleTest, ANewPlayerSignsInAndASecondStartFindsAccountAndTables) {
@@ -95,22 +105,39 @@ TEST_F(TitleTest, AUserIdIsAwaitedForFiveSeconds) {
     EXPECT_THAT(logLines, Contains("Retry Sign-in.").Times(1));
 }
 
-TEST_F(TitleTest, ABadDownloadIsNotKeptAndTheShippedTablesServe) {
-    for (const HttpResponse& response : {HttpResponse{404, "{}", "Not Found"}, {200, ""}, {200, R"({"Hero":[{"Ind)"}}) {
+TEST_F(TitleTest, ABadDownloadIsNotKeptAndTheShippedTablesServeTheRun) {
+    const std::pair<HttpResponse, std::string> downloads[] = {
+        {{404, "{}", "Not Found"}, "Download error."},
+        {{200, ""}, "Download data is empty."},
+        {{200, R"({"Hero":[{"Ind)"}, "table file: "},
+        {{200, "{}"}, "it has no Hero row"},
+        {{200, R"({"Heroes":[{"Index":1}]})"}, "it has no Hero row"},
+        {{200, TableFile([](ReadSeverData& tables) { tables.Localization.resize(1); })}, "no Localization rows"},
+        {{200, TableFile(RepeatAChapter)}, "Chapter.Index: the row of Index 1 repeats a key"},
+        {{200, TableFile([](ReadSeverData& tables) { tables.Buff[0].SkillName = tables.Buff[1].SkillName = "Nap"; })},
+         "Buff.SkillType: the row of Index 2 repeats a key"},
+    };
+    for (const auto& [response, fault] : downloads) {
         FailRequests("-spec-", 1, response);
-        SignIn();
-        EXPECT_THAT(TakeErrors(), Contains("Download failed specdata."));
+        SignIn([](server::Account& account) { account.user.tutorial_step = 0; });
+        EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr(fault)), Contains("Download failed specdata."))) << fault;
         EXPECT_EQ(CachedFile(), "");
-        EXPECT_TRUE(LocalDataReader::GetChapterSpec(1));
+
+        Finger::Tap("Title/Start");
+        WaitForScene("MainScene");
+        EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->RoomNum() == 1; })) << fault;
+        EXPECT_THAT(TakeErrors(), IsEmpty());
     }
 }
 
-TEST_F(TitleTest, AnUnreadableCachedFileIsFetchedAgain) {
-    SignIn();
-    Prefs().SetString(CachedFile(), "<html>");
-    SignIn();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("table file")));
-    EXPECT_THAT(Prefs().GetString(CachedFile()), StartsWith(R"({"Hero":)"));
+TEST_F(TitleTest, ACachedFileThatCannotBeReadOrBuiltIsFetchedAgain) {
+    for (const std::string& cached : {std::string("<html>"), TableFile(RepeatAChapter)}) {
+        SignIn();
+        Prefs().SetString(CachedFile(), cached);
+        SignIn();
+        EXPECT_THAT(TakeErrors(), ElementsAre(AnyOf(HasSubstr("table file"), HasSubstr("repeats a key"))));
+        EXPECT_TRUE(Prefs().GetString(CachedFile()) == TableFile([](ReadSeverData&) {})) << "the server's file";
+    }
 }
 
 TEST_F(TitleTest, AnyOtherFailureEndsTheChain) {

@@ -1,6 +1,7 @@
 #include "engine/services/sample_ads.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/rect_transform.h"
+#include "online/client/game_server_connector.h"
 #include "online/features/util.h"
 #include "sdk/ads/ad_info.h"
 #include "sdk/ads/ad_manager.h"
@@ -86,6 +87,18 @@ TEST_F(AdsTest, AWatchedAdPaysOnceAndIsCountedAndReported) {
     RunFor(5);
     EXPECT_THAT(TakeResults(), ElementsAre(Failed));
     EXPECT_EQ(ServerAccount().user.ad_reward, R"({"start_count":2,"complete_count":1,"rewarded_count":0})");
+}
+
+TEST_F(AdsTest, CountsFromTheServerAreReadWhereTheyCanStillCountUp) {
+    // The sign-in's reply carries them.
+    server.EditAccount(GameServerConnector::Instance()->GetUID(), [](server::Account& account) {
+        account.user.ad_reward = R"({"start_count":2147483647,"complete_count":-5,"rewarded_count":7})";
+    });
+    SignIn();
+    Ads().ShowRewardedAd(Note(), "3. Continue");
+    Watch();
+    EXPECT_EQ(ServerAccount().user.ad_reward, R"({"start_count":1000000000,"complete_count":1,"rewarded_count":7})");
+    TakeEvents("appsflyer");
 }
 
 TEST_F(AdsTest, ARequestThatCannotBeTakenFailsAndDisturbsNoOther) {

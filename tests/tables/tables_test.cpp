@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/device/device.h"
+#include "engine/serial/json_value.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
 #include "tables/data/csv_reader.h"
@@ -21,8 +24,23 @@ class TablesTest : public EngineTest {
 protected:
     static bool Load(std::string_view json) {
         Reader::SetSeverOn(true);
-        return Reader::ReadServerData(json) && Reader::ReadLocalData();
+        return Reader::ReadServerData(Playable(json)) && Reader::ReadLocalData();
     }
+
+    /// The file, with the few rows that every file must hold in the tables that it leaves out.
+    static std::string Playable(std::string_view json) {
+        const JsonValue file = JsonValue::Parse(json);
+        std::vector<std::string> members;
+        for (const auto& [key, value] : file.Members()) members.push_back(fmt::format("\"{}\":{}", key, value.Json()));
+        for (const auto& [key, value] : JsonValue::Parse(LEAST).Members()) {
+            if (!file.Find(key)) members.push_back(fmt::format("\"{}\":{}", key, value.Json()));
+        }
+        return fmt::format("{{{}}}", fmt::join(members, ","));
+    }
+
+    static constexpr std::string_view LEAST = R"({"Hero":[{"Index":1}], "Chapter":[{"Index":1}],
+        "RoomData":[{"Chapter":1,"Room":1}], "ItemList":[{"Index":1}], "ItemInfo":[{"Index":1,"ItemIdx":1,"Grade":1}],
+        "Localization":[{"Lang1":"English"},{"Index":1,"Name":"Hello","Lang1":"Hello"}]})";
 
     static LocalizationManager& Texts() { return *LocalizationManager::Instance(); }
 };
@@ -95,15 +113,27 @@ TEST_F(TablesTest, EveryIdOfTheShippedTablesNamesARow) {
         EXPECT_FALSE(row.Lang1.empty() || row.Lang2.empty()) << row.Name;
 }
 
-TEST_F(TablesTest, ABadFileChangesNothingAndARepeatedKeyStopsTheBuild) {
-    EXPECT_FALSE(Load(R"({"Hero":[{"Index":1}],"Buff":[{"Index":1,"SkillName":"x"},{"Index":2,"SkillName":"y"}]})"));
-    EXPECT_FALSE(Reader::IsInitialized());
+TEST_F(TablesTest, AFileThatCannotBeBuiltOrPlayedChangesNothing) {
+    ASSERT_TRUE(Load(R"({"Hero":[{"Index":1,"HP":7}]})"));
+    EXPECT_FALSE(Load(R"({"Buff":[{"Index":1,"SkillName":"x"},{"Index":2,"SkillName":"y"}]})"));
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("잘못된 스킬이름입니다. x", "잘못된 스킬이름입니다. y", HasSubstr("Buff.SkillType")));
 
-    EXPECT_FALSE(Reader::ReadServerData(R"({"Hero":[],"Shop":[{"Price":"free"}]})"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shop: Price")));
-    EXPECT_TRUE(Reader::GetHeroSpec(1));
+    for (const std::string_view file : {R"({"Hero":[],"Shop":[{"Price":"free"}]})", "{}", R"({"Heroes":[]})",
+                                        R"({"Hero":[{"Index":2}],"Chapter":[{"Index":1}]})"}) {
+        EXPECT_FALSE(Reader::ReadServerData(file)) << file;
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shop: Price"), "table file: it has no Hero row of Index 1",
+                                          HasSubstr("no Hero row"), HasSubstr("no Hero row")));
+    for (const std::string_view lack : {"Chapter", "RoomData", "ItemList", "Localization"}) {
+        std::string file = Playable("{}");
+        const size_t table = file.find(fmt::format("\"{}\":", lack));
+        file.insert(table + 1, "Not");
+        EXPECT_FALSE(Reader::ReadServerData(file)) << lack;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(lack))) << lack;
+    }
+    EXPECT_EQ(Reader::GetHeroSpec(1)->HP, 7);
+    EXPECT_TRUE(Reader::IsInitialized());
 }
 
 TEST_F(TablesTest, OfTwoResourcesWithOneKeyTheFirstStays) {

@@ -2,8 +2,20 @@
 
 #include "engine/serial/record.h"
 #include "online/client/game_server_connector.h"
+#include "tables/data/item_rules.h"
 
 namespace drav::Velmora {
+namespace {
+
+/// A count that the server sent stays where it can still be counted up; an unreadable record counts from 0.
+template <class History>
+History ReadHistory(std::string_view json) {
+    History history = TryFromJson<History>(json).value_or(History{});
+    ForEachField(history, [](std::string_view, int& count) { count = std::clamp(count, 0, LARGEST_AMOUNT); });
+    return history;
+}
+
+}  // namespace
 
 BOOST_DESCRIBE_STRUCT(BannerHistory, (), (click_count))
 BOOST_DESCRIBE_STRUCT(InsterstitialHistory, (), (start_count, complete_count, skip_count, click_count))
@@ -35,19 +47,19 @@ int UserHistoryData::DaysOfCreated() const {
 }
 
 void UserHistoryData::SetBannerHistory(std::string_view json) {
-    _adBanner = TryFromJson<BannerHistory>(json).value_or(BannerHistory{});
+    _adBanner = ReadHistory<BannerHistory>(json);
 }
 
 void UserHistoryData::SetInterstitialHistory(std::string_view json) {
-    _adInterstitial = TryFromJson<InsterstitialHistory>(json).value_or(InsterstitialHistory{});
+    _adInterstitial = ReadHistory<InsterstitialHistory>(json);
 }
 
 void UserHistoryData::SetRewaredAdHistory(std::string_view json) {
-    _adReward = TryFromJson<RewardedHistory>(json).value_or(RewardedHistory{});
+    _adReward = ReadHistory<RewardedHistory>(json);
 }
 
 void UserHistoryData::SetMultipleAdHistory(std::string_view json) {
-    _adContinuous = TryFromJson<MultipleAdHistory>(json).value_or(MultipleAdHistory{});
+    _adContinuous = ReadHistory<MultipleAdHistory>(json);
 }
 
 UserHistoryData& UserHistoryData::Stage(std::string key, std::string json) {

@@ -10,7 +10,7 @@
 namespace drav {
 namespace {
 
-constexpr int CHAPTER = 1;
+constexpr int CHAPTER = FIRST_CHAPTER;
 constexpr float MAP_RISE = 10;
 constexpr float MAP_RISE_SECONDS = 1;
 constexpr float START_BUTTON_DELAY = 0.5f;

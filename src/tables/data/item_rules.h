@@ -25,9 +25,13 @@ constexpr int ItemKindOfStone(int stoneId) {
     return stoneId >= FIRST_STONE_ID && stoneId <= LAST_STONE_ID ? stoneId - FIRST_STONE_ID + 1 : 0;
 }
 
-/// Adds to a currency, which stays between 0 and a billion less one.
+/// The most of a currency, or of anything else that a player counts, that a player can hold. Two such amounts add up
+/// or differ without overflow.
+constexpr int LARGEST_AMOUNT = 999'999'999;
+
+/// Adds to a currency, which stays between 0 and `LARGEST_AMOUNT`.
 constexpr void AddClamped(int& balance, int amount) {
-    balance = static_cast<int>(std::clamp(0LL + balance + amount, 0LL, 999'999'999LL));
+    balance = static_cast<int>(std::clamp(0LL + balance + amount, 0LL, 0LL + LARGEST_AMOUNT));
 }
 
 constexpr int FIRST_INVENTORY_SIZE = 50;
