@@ -150,5 +150,22 @@ TEST_F(LobbyFrameTest, TheSurveySendsItsTenAnswersPaysOnceAndOutlastsAFailure) {
     EXPECT_FALSE(FindShown("Survey"));
 }
 
+TEST_F(LobbyFrameTest, TheSurveyTakesTheBackKeyBeforeTheLobbyAsksToQuit) {
+    EnterWith({});
+    std::vector<const char*> toTheReward(11, "Survey/Yes");
+    toTheReward.push_back("SurveyEnd/Confirm");
+    for (const auto& way : {std::vector<const char*>{}, {"Survey/Yes", "Survey/No"}, toTheReward}) {
+        ReturnFromAWonRun();
+        for (const char* button : way) Click(button);
+        Finger::Press(Key::Escape);
+        Rest();
+        EXPECT_FALSE(FindShown("Survey") || FindShown("ExitPopup")) << way.size();
+    }
+    EXPECT_EQ(Requests("set_survey").size(), 1u) << "the answers given to the end are kept";
+    Finger::Press(Key::Escape);
+    Rest();
+    EXPECT_TRUE(FindShown("ExitPopup"));
+}
+
 }  // namespace
 }  // namespace drav
