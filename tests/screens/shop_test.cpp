@@ -97,16 +97,18 @@ TEST_F(ShopTest, ADoubleTapPaysOnceAndATapAfterAPauseAgain) {
         size_t purchases;
     };
     EnterWith({});
-    for (const Case& spend : {Case{"TopBar/Coins", "CoinPack2/Buy", "set_product", 2},
+    for (const Case& spend : {Case{"TopBar/Energy", "EnergyPopup/Buy", "set_product", 1},
+                              Case{"TopBar/Coins", "CoinPack2/Buy", "set_product", 2},
                               Case{"ShopTab", "EpicChest/Open", "set_itembox", 1}}) {
         Click(spend.way);
+        const size_t before = Requests(spend.request).size();
         const Vec2 point = Finger::CenterOf(Finger::Shown(spend.button));
         for (const float pause : {0.15f, 1.0f, 0.15f}) {
             Finger::TapAt(point);
             RunFor(pause);
         }
         Rest();
-        EXPECT_EQ(Requests(spend.request).size(), spend.purchases) << spend.button;
+        EXPECT_EQ(Requests(spend.request).size() - before, spend.purchases) << spend.button;
     }
     ExpectCurrenciesOfServer();
 }
