@@ -5,8 +5,6 @@
 namespace drav {
 namespace {
 
-using Finger::FindShown;
-
 class CurrencyFlowTest : public LobbyTest {
 protected:
     /// The currency reports sent to the analytics service since the last call, without the player's attributes.
@@ -16,13 +14,6 @@ protected:
             if (event.starts_with("CURRENCY_SINK_")) flows.push_back(event.substr(0, event.find(" PLAYER_CID=")));
         }
         return flows;
-    }
-
-    void ReturnFromAWonRun() {
-        DravData::Instance()->_lastScene = "MainScene";
-        DravData::Instance()->_lastClearChapter = 1;
-        Scenes::Instance().LoadNow("Lobby");
-        Rest();
     }
 };
 

@@ -17,13 +17,6 @@ using testing::HasSubstr;
 class LobbyFrameTest : public LobbyTest {
 protected:
     static int Panel() { return DravUi::Instance()->_scScroll->CurrentPanel(); }
-
-    void ReturnFromAWonRun() {
-        DravData::Instance()->_lastScene = "MainScene";
-        DravData::Instance()->_lastClearChapter = 1;
-        Scenes::Instance().LoadNow("Lobby");
-        Rest();
-    }
 };
 
 TEST_F(LobbyFrameTest, DragsTurnThePageOnlyWhenFarEnoughAndStopAtTheEnds) {
