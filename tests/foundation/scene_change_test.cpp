@@ -26,12 +26,15 @@ TEST_F(SceneChangeTest, ALoadCountsUpOnScaledTimeAndIgnoresASecondRequest) {
     EXPECT_EQ(DravData::Instance()->_lastScene, "one");
 
     Time::SetScale(1);
+    const double begun = Time::Now();
     std::vector<int> shown;
     const auto watch = [&] {
         shown.push_back(std::stoi(loader.Loading_text->GetText()));
         return builds > 0;
     };
     ASSERT_TRUE(RunUntil(watch, 2.1f));
+    // It eases towards 90 and then on to 100, each over a time that grows to a second.
+    EXPECT_GT(Time::Now() - begun, 1.2);
     EXPECT_TRUE(std::ranges::is_sorted(shown));
     EXPECT_EQ(shown.back(), 100);
     WaitForScene("empty");

@@ -109,10 +109,19 @@ TEST_F(SdkKitTest, TheWheelStopsInsideItsChosenSlice) {
     EXPECT_EQ(results, chosen);
     Finger::Capture(fmt::format("wheel_{}", results.back() + 1));
 
-    spin._percentValue = {10, 0, 90};
-    for (int i = 0; i < 200; ++i) ASSERT_NE(spin.RandIdx(), 1);
     Finger::Tap("Close");
     EXPECT_FALSE(spin.Self().IsActive());
+
+    // The weights are summed when the wheel wakes, so these must be set before.
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    CvsSpin& uneven = *Resources::Load("CvsSpin").Instantiate(&shelf).Get<CvsSpin>();
+    uneven._percentValue = {10, 0, 30};
+    shelf.SetActive(true);
+    std::array<int, 3> draws{};
+    for (int i = 0; i < 400; ++i) ++draws.at(static_cast<std::size_t>(uneven.RandIdx()));
+    EXPECT_EQ(draws[1], 0);
+    EXPECT_NEAR(draws[0], 100, 30) << "a quarter of the weight";
 }
 
 TEST_F(SdkKitTest, TheMessagePopupAnswersAndGoes) {

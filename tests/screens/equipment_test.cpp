@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
 #include "run/player_equip.h"
+#include "screens/equipment/popup_fusion_result.h"
 #include "screens/equipment/ui_equip_manager.h"
 #include "screens/lobby_test.h"
 #include "tables/local_data_reader.h"
@@ -232,6 +233,12 @@ TEST_F(EquipmentTest, FusionOutlastsAFailureAndMayConsumeAWornItem) {
     ASSERT_TRUE(RunUntil([] { return FindShown("FusionResult"); }));
     Rest();
     EXPECT_THAT(TextOf("FusionResult/Options"), testing::StartsWith("<color=#00ff00>"));
+    // A fusion shows the light of the new grade alone; the burst belongs to a chest.
+    const Popup_FusionResult& result = *Finger::Shown("FusionResult").Get<Popup_FusionResult>();
+    EXPECT_FALSE(result._effectGacha->IsActive());
+    std::vector<bool> glows;
+    for (const Ref<Object>& glow : result._effectGrade) glows.push_back(glow->IsActive());
+    EXPECT_THAT(glows, ElementsAre(false, false, true, false, false));
     Click("FusionResult/Close");
     EXPECT_EQ(TextOf("ReturnPopup/Coins"), "280");
     Click("ReturnPopup/Close");

@@ -20,13 +20,6 @@ using testing::HasSubstr;
 class LobbyFrameTest : public LobbyTest {
 protected:
     static int Panel() { return DravUi::Instance()->_scScroll->CurrentPanel(); }
-
-    void ReturnFromAWonRun() {
-        DravData::Instance()->_lastScene = "MainScene";
-        DravData::Instance()->_lastClearChapter = 1;
-        Scenes::Instance().LoadNow("Lobby");
-        Rest();
-    }
 };
 
 TEST_F(LobbyFrameTest, DragsTurnThePageOnlyWhenFarEnoughAndStopAtTheEnds) {
@@ -167,6 +160,23 @@ TEST_F(LobbyFrameTest, TheSurveySendsItsTenAnswersPaysOnceAndOutlastsAFailure) {
     EXPECT_EQ(TextOf("TopBar/Jewels"), "2500");
     ReturnFromAWonRun();
     EXPECT_FALSE(FindShown("Survey"));
+}
+
+TEST_F(LobbyFrameTest, TheSurveyTakesTheBackKeyBeforeTheLobbyAsksToQuit) {
+    EnterWith({});
+    std::vector<const char*> toTheReward(11, "Survey/Yes");
+    toTheReward.push_back("SurveyEnd/Confirm");
+    for (const auto& way : {std::vector<const char*>{}, {"Survey/Yes", "Survey/No"}, toTheReward}) {
+        ReturnFromAWonRun();
+        for (const char* button : way) Click(button);
+        Finger::Press(Key::Escape);
+        Rest();
+        EXPECT_FALSE(FindShown("Survey") || FindShown("ExitPopup")) << way.size();
+    }
+    EXPECT_EQ(Requests("set_survey").size(), 1u) << "the answers given to the end are kept";
+    Finger::Press(Key::Escape);
+    Rest();
+    EXPECT_TRUE(FindShown("ExitPopup"));
 }
 
 }  // namespace

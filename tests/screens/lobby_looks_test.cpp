@@ -1,4 +1,3 @@
-#include "engine/core/scenes.h"
 #include "engine/storage/assets.h"
 #include "screens/lobby_test.h"
 #include "support/looks.h"
@@ -88,10 +87,7 @@ TEST_P(LobbyLooksTest, EveryPanelAndPopupDrawsWithTextsThatFit) {
     Rest();
     Look("alert");
 
-    DravData::Instance()->_lastScene = "MainScene";
-    DravData::Instance()->_lastClearChapter = 1;
-    Scenes::Instance().LoadNow("Lobby");
-    Rest();
+    ReturnFromAWonRun();
     Look("survey");
     for (int i = 0; i < 10; ++i) Click("Survey/Yes");
     Look("question");

@@ -1,5 +1,6 @@
 #include "screens/lobby_test.h"
 
+#include "engine/core/scenes.h"
 #include "engine/services/sample_ads.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/equipment/ui_equip_manager.h"
@@ -21,6 +22,13 @@ void LobbyTest::EnterWith(ItemRecords inventory, AccountEdit edit) {
 void LobbyTest::Rest() {
     RunFor(0.35f);
     Settle();
+}
+
+void LobbyTest::ReturnFromAWonRun() {
+    DravData::Instance()->_lastScene = "MainScene";
+    DravData::Instance()->_lastClearChapter = 1;
+    Scenes::Instance().LoadNow("Lobby");
+    Rest();
 }
 
 void LobbyTest::Click(std::string_view path) {

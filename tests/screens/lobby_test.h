@@ -16,6 +16,8 @@ protected:
     void EnterWith(ItemRecords inventory, AccountEdit edit = {});
 
     void Rest();
+    /// Loads the lobby again as a won first chapter leaves it.
+    void ReturnFromAWonRun();
     void Click(std::string_view path);
     /// Scrolls the list that holds it until it can be reached.
     void Click(const Object& object);

@@ -88,6 +88,31 @@ TEST_F(ShopTest, TheCoinCounterLeadsToThePacksWhichNeedTheirJewels) {
     EXPECT_FALSE(FindShown("FlyingCoin"));
 }
 
+TEST_F(ShopTest, ADoubleTapPaysOnceAndATapAfterAPauseAgain) {
+    struct Case {
+        const char* way;
+        const char* button;
+        const char* request;
+        /// The third tap comes after a pause, on what the first two left at that place.
+        size_t purchases;
+    };
+    EnterWith({});
+    for (const Case& spend : {Case{"TopBar/Energy", "EnergyPopup/Buy", "set_product", 1},
+                              Case{"TopBar/Coins", "CoinPack2/Buy", "set_product", 2},
+                              Case{"ShopTab", "EpicChest/Open", "set_itembox", 1}}) {
+        Click(spend.way);
+        const size_t before = Requests(spend.request).size();
+        const Vec2 point = Finger::CenterOf(Finger::Shown(spend.button));
+        for (const float pause : {0.15f, 1.0f, 0.15f}) {
+            Finger::TapAt(point);
+            RunFor(pause);
+        }
+        Rest();
+        EXPECT_EQ(Requests(spend.request).size() - before, spend.purchases) << spend.button;
+    }
+    ExpectCurrenciesOfServer();
+}
+
 TEST_F(ShopTest, AdsRefillEnergyUntilTheDaysAreUsedUp) {
     EnterWith({});
     for (int i = 0; i < 3; ++i) {

@@ -214,6 +214,25 @@ TEST_F(AdsTest, LobbyEntriesFollowTheServersRules) {
     }
 }
 
+TEST_F(AdsTest, AnAbsenceCountsUnlessAnAdOfTheChosenNetworkIsShowing) {
+    ADInfoMopub::Instance().Init({});
+    Step(2);
+    SetConditions(2, 1, 5, 10);
+    for (const char* id : {"admob-interstitial-1", "admob-interstitial-2"})
+        SampleAds::Instance().behaviourById[id] = {.loadSeconds = 1000};
+
+    // One network's interstitial waits for an ad that never loads, and gives up while the game is away; the other
+    // network is the one chosen.
+    Ads().ShowInterstitial(Note());
+    Ads()._mediationType = MediationType::MoPub;
+    engine->SetPaused(true);
+    RunFor(11);
+    engine->SetPaused(false);
+    Step(3);
+    EXPECT_THAT(TakeResults(), ElementsAre(Failed));
+    EXPECT_TRUE(Finger::FindShown("SampleAd"));
+}
+
 TEST_F(AdsTest, OnlyTheLastAdOfACyclePays) {
     std::vector<std::pair<RewardedAdResult, int>> heard;
     const MultipleAdRewardCallback note(

@@ -133,6 +133,22 @@ TEST_F(SdkSceneTest, TheAdAndEventPanelsReachTheirServices) {
     EXPECT_THAT(sent, AllOf(HasSubstr("AGE_GATE_ENDED"), HasSubstr("PLAYER_BALL_INDEX")));
 }
 
+TEST_F(SdkSceneTest, TheBannerOfEitherNetworkComesBackWhenAdFreeEnds) {
+    LogIn();
+    RunFor(2);
+    Tap("Main/Ads");
+    for (const char* network : {"AdMob", "MoPub"}) {
+        SCOPED_TRACE(network);
+        std::vector<bool> shown;
+        for (const char* toggle : {network, "AdPanel/Banner", "AdPanel/Ad-free", "AdPanel/Ad-free", "AdPanel/Banner"}) {
+            Tap(toggle);
+            RunFor(1);
+            shown.push_back(Finger::FindShown("SampleBanner") != nullptr);
+        }
+        EXPECT_THAT(shown, ElementsAre(false, true, false, true, false));
+    }
+}
+
 TEST_F(SdkSceneTest, SharingWritesThePictureAndThePromotionPlays) {
     Tap("Main/Share");
     Finger::Capture();

@@ -22,9 +22,9 @@ void ItemRevealPopup::UpdateGradeTxt(int grade) {
     if (const GradeStyle* style = StyleOfGrade(grade)) SetLocalizeText(*_txtItemClass, style->nameKey);
 }
 
-void ItemRevealPopup::ShowEffects(bool show) {
-    _effectGacha->SetActive(show);
-    for (int i = 0; i < std::ssize(_effectGrade); ++i) _effectGrade[i]->SetActive(show && i == _grade - 1);
+void ItemRevealPopup::ShowEffects(bool gradeLight, bool burst) {
+    _effectGacha->SetActive(burst);
+    for (int i = 0; i < std::ssize(_effectGrade); ++i) _effectGrade[i]->SetActive(gradeLight && i == _grade - 1);
 }
 
 }  // namespace drav

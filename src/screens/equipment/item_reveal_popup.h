@@ -21,8 +21,8 @@ public:
 
 protected:
     void ShowItem(const ItemData& cell);
-    /// The burst, and the light in the colour of the item's grade.
-    void ShowEffects(bool show);
+    /// The light in the colour of the item's grade, and the burst of an opened chest.
+    void ShowEffects(bool gradeLight, bool burst);
 
     int _grade = 0;
 

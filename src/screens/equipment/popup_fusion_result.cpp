@@ -16,7 +16,7 @@ constexpr int FIRST_SUB_OPTION_GRADE = 3;
 void Popup_FusionResult::Init(ItemData& cell) {
     _itemData = &cell;
     ShowItem(cell);
-    ShowEffects(true);
+    ShowEffects(true, false);
     Infomation(cell);
     Explanation(cell);
 }
@@ -42,7 +42,7 @@ void Popup_FusionResult::Explanation(const ItemData& cell) {
 }
 
 void Popup_FusionResult::OnClose() {
-    ShowEffects(false);
+    ShowEffects(false, false);
     ItemData& cell = *_itemData;
     DravData::Instance()->OnItemResultHandler(cell, UIEquipManager::Instance()->GetReinForceDataList(cell._type));
     UIPopup::OnClose();

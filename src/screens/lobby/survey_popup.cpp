@@ -30,6 +30,18 @@ void SurveyPopup::Show() {
     NextStep();
 }
 
+void SurveyPopup::OnEnable() {
+    BackKeyObserver::Instance()->AddPopupObserable(Self());
+}
+
+void SurveyPopup::OnDisable() {
+    if (const auto& observer = BackKeyObserver::Instance()) observer->RemovePopupObserable(Self());
+}
+
+void SurveyPopup::OnClickBackKey() {
+    if (_stepIndex >= 0 && _stepIndex < _maxStep) _popups[_stepIndex]->OnBack();
+}
+
 void SurveyPopup::OnUpdate() {
     if (Input::KeyWentDown(Key::Digit1)) Show();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/widgets_fwd.h"
-#include "foundation/singleton.h"
+#include "foundation/back_key_observer.h"
 
 namespace drav {
 
@@ -11,6 +11,8 @@ public:
     virtual void Show(Callback<bool> closed);
     virtual void Close() { End(false); }
     virtual void Finish() { End(true); }
+    /// The back key gives the step up.
+    virtual void OnBack() { Close(); }
 
 private:
     void End(bool finished);
@@ -18,8 +20,9 @@ private:
     Callback<bool> _closeCallback;
 };
 
-/// Leads through the survey's steps: invitation, questions, end notice and reward.
-class SurveyPopup : public MonoSingleton<SurveyPopup> {
+/// Leads through the survey's steps: invitation, questions, end notice and reward. While it is shown, the back key
+/// goes to the step on screen rather than to the lobby below.
+class SurveyPopup : public MonoSingleton<SurveyPopup>, public IBackKeyReceiver {
 public:
     /// Starts from the invitation.
     void Show();
@@ -31,7 +34,11 @@ public:
     // Set by the scene.
     std::vector<Ref<SurveySubPopup>> _popups;
 
+    void OnClickBackKey() override;
+
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
     void NextStep();
@@ -81,6 +88,8 @@ public:
     /// Sends the answers, and finishes once the server has them.
     void Finish() override;
     void OnClickConfirm() { Finish(); }
+    /// With every answer given, the back key takes the reward rather than throwing the answers away.
+    void OnBack() override { Finish(); }
 
 private:
     void OpenEndPopup(bool success);

@@ -33,7 +33,7 @@ void Popup_BoxGacha::Init(const ItemData& cell, ChestKind chest) {
 }
 
 void Popup_BoxGacha::ShowResult(bool show) {
-    ShowEffects(show);
+    ShowEffects(show, show);
     _goExplaion->SetActive(show);
     _skipBtn->SetActive(!show);
 }

@@ -11,6 +11,9 @@ namespace {
 constexpr int LARGEST_COIN_PACK = 10;
 constexpr int LARGEST_PACK_ICONS = 10;
 constexpr int PACK_ICONS = 5;
+/// Taps on one coin pack that follow each other closer than this, in real seconds, are one tap series: a double tap
+/// buys one pack.
+constexpr double TAP_SERIES_SECONDS = 0.5;
 
 /// Returns how the chest would be paid for.
 ChestPayment ShowOffer(const ChestOffer& offer, Text& timer, Text& spareKeys, Text& keys, Text& price,
@@ -52,7 +55,11 @@ void UIShopManager::InitDesc() {
 }
 
 void UIShopManager::OnClickCoin(int product, int price, int coins) {
-    if (!DravData::Instance()->CheckJewel(price)) return;
+    const double now = Time::RealNow();
+    const bool sameSeries = product == _lastCoinProduct && now - _lastCoinTap < TAP_SERIES_SECONDS;
+    _lastCoinProduct = product;
+    _lastCoinTap = now;
+    if (sameSeries || !DravData::Instance()->CheckJewel(price)) return;
     SendAppEvent& report = *SendAppEvent::Instance();
     report.CURRENCY_SINK_JEWEL(-price, UserRecord().jewel, "Jewel Consumed", "2-3. Coin Purchase", "4. Shop");
     report.CURRENCY_SINK_COIN(coins, UserRecord().coin, "Coin Earned", "1-6. Shop Purchase", "4. Shop");

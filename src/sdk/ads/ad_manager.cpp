@@ -197,8 +197,11 @@ void AdManager::OnApplicationPause(bool paused) {
     if (rule == InterstitialApplyType::None) return;
 
     if (paused) {
-        // An ad of our own can send the game to the background; that is no absence.
-        if (!_request && _adCondition.HasInterstitialValue(InterstitialType::ReactiveApp))
+        // An ad of our own on the screen sends the game to the background; that is no absence.
+        const ADInterstitial* interstitial = Current(_interstitialPool);
+        const ADReward* rewarded = Current(_rewardPool);
+        const bool adShowing = (interstitial && interstitial->IsShowing()) || (rewarded && rewarded->IsShowing());
+        if (!adShowing && _adCondition.HasInterstitialValue(InterstitialType::ReactiveApp))
             _timeOfPause = Time::UtcNow();
         return;
     }

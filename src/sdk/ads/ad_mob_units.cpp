@@ -64,6 +64,7 @@ void AdMobBanner::CreateBanner(BannerSize size, BannerPosition position) {
 }
 
 void AdMobBanner::CreateNativeBanner() {
+    _isDestroyed = false;
     _bannerView = AdMobSdk::Instance().CreateBanner(ADInfo::Instance().GetBannerID(), _size, _adPosl);
     _bannerView->Loaded.Add(this, [] { Log::Info("HandleAdLoaded event received"); });
     _bannerView->Opening.Add(this, [] { Log::Info("HandleAdOpened event received"); });
@@ -83,6 +84,7 @@ void AdMobBanner::SetPosition(BannerPosition position) {
 }
 
 void AdMobBanner::Show(bool show) {
+    if (show && _isDestroyed) CreateNativeBanner();
     if (CheckView()) show ? _bannerView->Show() : _bannerView->Hide();
 }
 
@@ -90,6 +92,7 @@ void AdMobBanner::SetAdFree() {
     // A rebuild still to come would bring the banner back.
     StopAllRoutines();
     if (CheckView()) _bannerView->Destroy();
+    _isDestroyed = true;
 }
 
 void AdMobBanner::RequestAD() {

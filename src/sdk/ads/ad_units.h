@@ -38,6 +38,8 @@ protected:
     void RebuildSoon();
 
     UtcTime _clickTime = NEVER;
+    /// Ad-free has destroyed the banner, and showing it must build it anew.
+    bool _isDestroyed = false;
 };
 
 class ADInterstitial : public ADUnit {

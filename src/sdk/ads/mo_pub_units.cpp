@@ -80,10 +80,12 @@ void MoPubBanner::CreateBanner(BannerSize size, BannerPosition position) {
 }
 
 void MoPubBanner::CreateNativeBanner() {
+    _isDestroyed = false;
     MoPubSdk::Instance().RequestBanner(ADInfoMopub::Instance().GetBannerID(), ConvertToMoPubPos(_adPosl), _size);
 }
 
 void MoPubBanner::Show(bool show) {
+    if (show && _isDestroyed) CreateNativeBanner();
     MoPubSdk& sdk = MoPubSdk::Instance();
     if (sdk.IsInitialized()) sdk.ShowBanner(ADInfoMopub::Instance().GetBannerID(), show);
 }
@@ -91,6 +93,7 @@ void MoPubBanner::Show(bool show) {
 void MoPubBanner::SetAdFree() {
     StopAllRoutines();
     MoPubSdk::Instance().DestroyBanner(ADInfoMopub::Instance().GetBannerID());
+    _isDestroyed = true;
 }
 
 MoPubInterstitial::MoPubInterstitial()
