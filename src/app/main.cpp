@@ -22,6 +22,8 @@ void Play(const EngineOptions& options, const std::string& scene) {
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
     if (error) throw std::system_error(error, fmt::format("Cannot make the data folder {}", options.dataDir));
+    // A second copy would sign the first out and write over its preferences. It outlives the engine, which saves them.
+    const DataFolderLock folder(options.dataDir);
 
     Engine engine(options);
     RegisterScenes();

@@ -1,4 +1,5 @@
 #include "engine/core/scenes.h"
+#include "engine/device/device.h"
 #include "engine/services/games_service.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -72,8 +73,7 @@ TEST_F(TitleTest, NoSecretIsLoggedOrStoredByTheServer) {
     SignIn();
     const std::string stored = *ReadFile(DataPath("server.sqlite")) + *ReadFile(DataPath("server.sqlite-wal"));
     for (const std::string& secret :
-         {GamesService::Instance().UserId(), Velmora::GameServerConnector::Instance()->GetToken(),
-          ReadOrMakeIdentifier(DataPath("device-id"))}) {
+         {GamesService::Instance().UserId(), Velmora::GameServerConnector::Instance()->GetToken(), Device::Id()}) {
         EXPECT_THAT(logLines, Each(Not(HasSubstr(secret))));
         EXPECT_EQ(stored.find(secret), stored.npos);
     }
@@ -103,6 +103,44 @@ TEST_F(TitleTest, AUserIdIsAwaitedForFiveSeconds) {
     GamesService::Instance().withholdUserId = false;
     EXPECT_TRUE(PromptAppears());
     EXPECT_THAT(logLines, Contains("Retry Sign-in.").Times(1));
+}
+
+// The tests run as root, who may read any file whatever its mode: a folder in a file's place is what cannot be read
+// by anyone.
+TEST_F(TitleTest, AnIdentityThatCannotBeReadEndsInTheConnectionFailure) {
+    SignIn();
+    for (const std::string file : {"games-account", "device-id"}) {
+        const std::string id = *ReadFile(DataPath(file));
+        std::filesystem::remove(DataPath(file));
+        std::filesystem::create_directory(DataPath(file));
+        Launch();
+        EXPECT_FALSE(PromptAppears()) << file;
+        EXPECT_TRUE(Finger::FindShown("Popup_LoginError")) << file;
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, Contains("IDP login fail.").Times(5)) << file;
+        EXPECT_THAT(errors, Contains(AllOf(HasSubstr("Cannot read"), HasSubstr(file)))) << file;
+        EXPECT_TRUE(std::filesystem::is_directory(DataPath(file)));
+
+        std::filesystem::remove(DataPath(file));
+        ReplaceFile(DataPath(file), id);
+    }
+    SignIn();
+    EXPECT_FALSE(GameUserData::Instance()->IsNewUser);
+}
+
+TEST_F(TitleTest, ADamagedIdentityIsSetAsideAndSaidInOneLine) {
+    for (const std::string file : {"games-account", "device-id"}) {
+        for (const char* damaged : {"5f3a9c", ""}) {
+            SignIn();
+            ReplaceFile(DataPath(file), damaged);
+            logLines.clear();
+            SignIn();
+            EXPECT_THAT(logLines, Contains(AllOf(HasSubstr(file), HasSubstr("damaged"))).Times(1)) << file;
+        }
+        EXPECT_EQ(ReadFile(DataPath(file + ".damaged")), "5f3a9c");
+        EXPECT_EQ(ReadFile(DataPath(file + ".damaged-2")), "");
+        EXPECT_THAT(*ReadFile(DataPath(file)), MatchesRegex("[0-9a-f]{32}\n"));
+    }
 }
 
 TEST_F(TitleTest, ABadDownloadIsNotKeptAndTheShippedTablesServeTheRun) {

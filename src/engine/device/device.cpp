@@ -25,6 +25,8 @@ struct State : Tracked {
     }
 
     std::string id;
+    /// Said once: every service asks for the identifier.
+    bool idUnreadable = false;
     SystemLanguage language = LanguageOfLocale(LocaleName());
     bool online = true;
     Event<const std::string&> pageOpened;
@@ -43,13 +45,19 @@ bool HasWindow() {
 }  // namespace
 
 const std::string& Id() {
-    std::string& id = Current().id;
-    if (id.empty()) id = ReadOrMakeIdentifier(DataPath("device-id"));
-    return id;
+    State& state = Current();
+    if (state.id.empty() && !state.idUnreadable) {
+        const std::optional<std::string> id = ReadOrMakeIdentifier(DataPath("device-id"));
+        state.id = id.value_or("");
+        state.idUnreadable = !id;
+    }
+    return state.id;
 }
 
 void RequestAdvertisingId(Callback<const std::string&> done) {
-    Notify({nullptr, [done] { done(ReadOrMakeIdentifier(DataPath("advertising-id"))); }});
+    Notify({nullptr, [done] {
+                if (const std::optional<std::string> id = ReadOrMakeIdentifier(DataPath("advertising-id"))) done(*id);
+            }});
 }
 
 SystemLanguage Language() {

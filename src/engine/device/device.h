@@ -8,10 +8,11 @@
 /// What the game asks of the phone that it believes it runs on.
 namespace drav::Device {
 
-/// Random, made once, and kept apart from the preferences so that losing them never loses the account.
+/// Random, made once, and kept apart from the preferences so that losing them never loses the account. Empty when its
+/// file is there but cannot be read.
 const std::string& Id();
 
-/// Answers in the next frame.
+/// Answers in the next frame, unless its file is there but cannot be read.
 void RequestAdvertisingId(Callback<const std::string&> done);
 
 /// From the locale, unless it was set.

@@ -13,12 +13,18 @@ GamesService& GamesService::Instance() {
 
 void GamesService::Authenticate(Callback<bool> done) {
     const auto answer = [this, done] {
-        const bool success = failuresLeft == 0;
-        if (success) {
-            _userId = ReadOrMakeIdentifier(DataPath("games-account"));
-            if (_configuration.requestIdToken) _idToken = RandomHex(16);
-        } else {
+        std::optional<std::string> account;
+        if (failuresLeft > 0) {
             --failuresLeft;
+        } else {
+            // An account that cannot be read is not lost, and no reason to make another.
+            account = ReadOrMakeIdentifier(DataPath("games-account"));
+        }
+        // Nor does the platform sign in a device that cannot tell who it is.
+        const bool success = account && !Device::Id().empty();
+        if (success) {
+            _userId = *account;
+            if (_configuration.requestIdToken) _idToken = RandomHex(16);
         }
         if (_configuration.debugLog) Log::Info("Games service: sign-in {}.", success ? "succeeded" : "failed");
         done(success);

@@ -8,17 +8,33 @@
 namespace drav {
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(_file, ignored)) return;
+    if (_file.empty()) return;
+    std::error_code error;
+    const std::optional<std::string> text = ReadFile(_file, error);
+    if (error == std::errc::no_such_file_or_directory) return;
+    if (!text) {
+        // It may be whole, and only out of reach for now: writing over it would lose it.
+        Log::Error("Cannot read {}: {}. The game starts with its first settings, and saves none.", _file.string(),
+                   error.message());
+        _file.clear();
+        return;
+    }
     try {
-        for (const auto& [key, value] : JsonValue::Parse(ReadFile(_file).value_or("")).Members()) {
-            _values[key] = value.IsText() ? Value(value.AsText()) : Value(value.AsInt());
-        }
-    } catch (const JsonError& error) {
+        for (const auto& [key, value] : JsonValue::Parse(*text).Members()) Read(key, value);
+    } catch (const JsonError& damage) {
         _values.clear();
-        const std::string aside = _file.string() + ".damaged";
-        std::filesystem::rename(_file, aside, ignored);
-        Log::Warning("The preferences are unreadable ({}) and were set aside as {}", error.what(), aside);
+        const std::optional<std::filesystem::path> aside = SetAside(_file);
+        Log::Warning("The preferences are damaged ({}) and were set aside as {}", damage.what(),
+                     aside.value_or("nothing").string());
+    }
+}
+
+void Preferences::Read(const std::string& key, const JsonValue& value) {
+    try {
+        _values[key] = value.IsText() ? Value(value.AsText()) : Value(value.AsInt());
+    } catch (const JsonError& error) {
+        Log::Warning("The preference \"{}\" holds no integer and no text ({}), and is dropped", key, error.what());
+        _changed = true;
     }
 }
 

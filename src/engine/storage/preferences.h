@@ -8,10 +8,14 @@
 
 namespace drav {
 
+class JsonValue;
+
 /// Integers and texts by key, kept in one file. Changes reach the disk at `Save` and when the store ends.
 class Preferences {
 public:
-    /// An unreadable file is set aside with a warning, and the store starts empty. An empty path keeps no file.
+    /// A damaged file is set aside with a warning, and the store starts empty; a value of another kind loses only its
+    /// key. A file that is there but cannot be read is logged and left alone, and nothing is saved over it. An empty
+    /// path keeps no file.
     explicit Preferences(std::filesystem::path file);
     ~Preferences() { Save(); }
     Preferences(const Preferences&) = delete;
@@ -33,6 +37,7 @@ public:
 private:
     using Value = std::variant<int, std::string>;
 
+    void Read(const std::string& key, const JsonValue& value);
     void Set(std::string_view key, Value value);
 
     std::filesystem::path _file;
