@@ -25,9 +25,11 @@ constexpr int ItemKindOfStone(int stoneId) {
     return stoneId >= FIRST_STONE_ID && stoneId <= LAST_STONE_ID ? stoneId - FIRST_STONE_ID + 1 : 0;
 }
 
-/// Adds to a currency, which stays between 0 and a billion less one.
+/// Adds to a currency, which stays at or above 0 and grows no further than a billion less one. A balance that was
+/// written higher than that is never lowered by an addition.
 constexpr void AddClamped(int& balance, int amount) {
-    balance = static_cast<int>(std::clamp(0LL + balance + amount, 0LL, 999'999'999LL));
+    const long long most = std::max(999'999'999LL, 0LL + balance);
+    balance = static_cast<int>(std::clamp(0LL + balance + amount, 0LL, most));
 }
 
 constexpr int FIRST_INVENTORY_SIZE = 50;
