@@ -1,4 +1,5 @@
 #include <unistd.h>
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <thread>
@@ -19,10 +20,11 @@ void BenchServer() {
         server::Backend backend({.dataDir = folder});
         const server::HttpListener listener(backend, 0);
         const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
+        std::atomic<int> unanswered = 0;
         const auto ask = [&] {
             return Milliseconds([&] {
                 if (!Exchange(port, "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").starts_with("HTTP/1.1 200"))
-                    throw std::runtime_error("the server did not answer");
+                    ++unanswered;
             });
         };
 
@@ -33,6 +35,7 @@ void BenchServer() {
             for (int i = 0; i < 50; ++i, std::this_thread::sleep_for(100ms)) beside.push_back(ask());
         }
         Report("server_answer_beside_8_slow_clients_ms_max", *std::ranges::max_element(beside));
+        Report("server_unanswered_beside_8_slow_clients", unanswered.exchange(0));
 
         // Sixteen clients at once.
         std::vector<std::future<double>> burst;
@@ -40,6 +43,7 @@ void BenchServer() {
         double slowest = 0;
         for (auto& answer : burst) slowest = std::max(slowest, answer.get());
         Report("server_answer_in_16_at_once_ms_max", slowest);
+        Report("server_unanswered_in_16_at_once", unanswered);
     }
     std::filesystem::remove_all(folder);
 }

@@ -6,9 +6,13 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/log.h"
+
 namespace drav::fuzz {
 
 void WriteSeedsWhenAsked(const std::function<std::vector<std::string>()>& seeds) {
+    // Readers log what they refuse, and a fuzzer gives them millions of inputs.
+    Log::SetSink([](Log::Level, std::string_view) {});
     const char* folder = std::getenv("DRAV_FUZZ_SEEDS");
     if (!folder) return;
     std::filesystem::create_directories(folder);
