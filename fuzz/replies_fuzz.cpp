@@ -11,12 +11,22 @@ template <class... Records>
 struct RecordList {
     static constexpr size_t COUNT = sizeof...(Records);
 
-    /// Whether the text reads as the record of that number.
+    /// Whether the text reads as the record of that number. What it reads as must read back as it is written.
     static bool Read(size_t number, std::string_view text) {
         size_t at = 0;
         bool read = false;
-        ((at++ == number ? void(read = TryFromJson<Records>(text).has_value()) : void()), ...);
+        ((at++ == number ? void(read = ReadAs<Records>(text)) : void()), ...);
         return read;
+    }
+
+    template <class Record>
+    static bool ReadAs(std::string_view text) {
+        const auto record = TryFromJson<Record>(text);
+        if (!record) return false;
+        const std::string written = ToJson(*record);
+        const auto again = TryFromJson<Record>(written);
+        if (!again || ToJson(*again) != written) Fail("a reply does not read back as it is written");
+        return true;
     }
 };
 

@@ -26,11 +26,17 @@ DRAV_FUZZ_SEEDS(drav::fuzz::Seeds)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace drav;
+    fuzz::Posts posts;
     try {
         nrbf::Graph graph(fuzz::Text(data, size));
-        fuzz::Posts posts;
         nrbf::Load(graph, graph.Root(), posts);
     } catch (const nrbf::StreamError&) {
+        return 0;
     }
+    // What was read is stored again as the game stores it, and must read back the same.
+    nrbf::Graph again(nrbf::Write(nrbf::Mapping<fuzz::Posts>::Store(posts)));
+    fuzz::Posts read;
+    nrbf::Load(again, again.Root(), read);
+    if (ToJson(read) != ToJson(posts)) fuzz::Fail("stored posts do not read back as they were");
     return 0;
 }
