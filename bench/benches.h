@@ -20,4 +20,7 @@ void BenchBalance(int seeds);
 /// The lobby of a player whose inventory holds 300 items.
 void BenchLobby();
 
+/// The slowest answers of the local server beside eight clients that send slowly, and in a burst of sixteen.
+void BenchServer();
+
 }  // namespace drav::bench

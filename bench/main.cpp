@@ -10,9 +10,10 @@ int main(int argc, char** argv) {
 
     CLI::App app("Plays Drav without a window and prints one \"name value\" a line.", "drav-bench");
     int seeds = 0;
-    bool memory = false, firstFrame = false;
+    bool memory = false, firstFrame = false, server = false;
     app.add_option("--balance", seeds, "Instead, report how far the bot gets over that many seeds")->type_name("SEEDS");
     app.add_flag("--memory", memory, "Instead, report the memory in use over twenty runs");
+    app.add_flag("--server", server, "Instead, report how soon the local server answers beside slow clients");
     app.add_flag("--first-frame", firstFrame)->group("");
     CLI11_PARSE(app, argc, argv);
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
             BenchBalance(seeds);
         } else if (memory) {
             BenchMemory();
+        } else if (server) {
+            BenchServer();
         } else {
             BenchStart();
             BenchRun();

@@ -4,10 +4,6 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace drav::server {
 
 class Backend;
@@ -22,7 +18,9 @@ public:
     const std::string& Url() const { return _url; }
 
 private:
-    std::unique_ptr<httplib::Server> _http;
+    class Server;
+
+    std::unique_ptr<Server> _http;
     std::string _url;
     std::thread _thread;
 };

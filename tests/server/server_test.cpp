@@ -2,6 +2,7 @@
 
 #include "player/player_record_fields.h"
 #include "support/game_test.h"
+#include "support/slow_clients.h"
 #include "tables/data/item_rules.h"
 
 namespace drav::server {
@@ -166,6 +167,14 @@ TEST_F(ServerTest, RunsSurveysAndPostsPayOnce) {
     EXPECT_EQ(server.GetAccount(1).user.jewel, before.jewel + 500 + 50);
 }
 
+TEST_F(ServerTest, ACapOnWhatIsAddedNeverTakesAway) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    EXPECT_EQ(Ask("PUT /users/1 {\"coin\":" + std::to_string(MOST) + "}"), "{}");
+    Post("chapter/start", R"("index":1)");
+    Post("chapter/end", R"("index":1,"add_coin":5,"drop_item":[],"drop_estone":[])");
+    EXPECT_EQ(server.GetAccount(1).user.coin, MOST);
+}
+
 TEST_F(ServerTest, TheClockBringsBackEnergyChestsAndAdRefills) {
     const auto user = [&] { return FromJson<ResponseUserInfo>(Ask("GET /users/1 ")); };
     const int refills = user().user.energy_ad_count;
@@ -234,6 +243,45 @@ TEST_F(ServerTest, OverHttpItServesThePagesAndRefusesWhatIsTooLong) {
     const auto body = [](const char* part) { return testing::Field(&HttpResponse::body, testing::HasSubstr(part)); };
     const auto refusal = body(R"({"error":{"code":200)");
     EXPECT_THAT(responses, testing::ElementsAre(body("Privacy"), body("Terms"), refusal, refusal, refusal));
+}
+
+TEST_F(ServerTest, OverHttpARangeHeaderNeverMultipliesAReply) {
+    const int version = FromJson<ResponseVersion>(Ask("GET /version ")).spec_version;
+    std::string ranges = "bytes=0-";
+    for (int i = 0; i < 2700; ++i) ranges += ",0-";
+    std::vector<HttpResponse> responses;
+    for (const std::string& path : {fmt::format("/content/drav/drav-spec-{}.json", version), std::string("/nothing")}) {
+        Http::Send({"GET", options.serverUrl + path, {{"Range", ranges}}}, nullptr,
+                   [&](const HttpResponse& response) { responses.push_back(response); });
+    }
+    Settle();
+    const std::string table = Ask(fmt::format("GET /content/drav/drav-spec-{}.json ", version));
+    ASSERT_EQ(responses.size(), 2u);
+    EXPECT_EQ(responses[0].status, 200);
+    EXPECT_EQ(responses[0].body.size(), table.size());
+    EXPECT_EQ(responses[1].status, 404);
+    EXPECT_LT(responses[1].body.size(), 1000u);
+}
+
+TEST_F(ServerTest, OverHttpSlowClientsLeaveRoomForTheGameAndAreCutOff) {
+    using namespace std::chrono_literals;
+    const int port = std::stoi(options.serverUrl.substr(options.serverUrl.rfind(':') + 1));
+    SlowClients slow(port, 8, 500ms, 12s);
+    ASSERT_TRUE(slow.AllDribble());
+    std::this_thread::sleep_for(200ms);
+
+    std::optional<HttpResponse> answer;
+    bool whileTheyDribble = false;
+    Http::Send({.url = options.serverUrl + "/version"}, nullptr, [&](const HttpResponse& response) {
+        answer = response;
+        whileTheyDribble = slow.AllDribble();
+    });
+    Settle();
+    EXPECT_EQ(answer.value_or(HttpResponse{}).status, 200);
+    EXPECT_TRUE(whileTheyDribble);
+    // Long before they would stop by themselves.
+    slow.Join();
+    EXPECT_EQ(slow.Closed(), 8);
 }
 
 }  // namespace

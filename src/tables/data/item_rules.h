@@ -29,9 +29,11 @@ constexpr int ItemKindOfStone(int stoneId) {
 /// or differ without overflow.
 constexpr int LARGEST_AMOUNT = 999'999'999;
 
-/// Adds to a currency, which stays between 0 and `LARGEST_AMOUNT`.
+/// Adds to a currency, which stays at or above 0 and grows no further than `LARGEST_AMOUNT`. A balance that was
+/// written higher than that is never lowered by an addition.
 constexpr void AddClamped(int& balance, int amount) {
-    balance = static_cast<int>(std::clamp(0LL + balance + amount, 0LL, 0LL + LARGEST_AMOUNT));
+    const long long most = std::max(0LL + LARGEST_AMOUNT, 0LL + balance);
+    balance = static_cast<int>(std::clamp(0LL + balance + amount, 0LL, most));
 }
 
 constexpr int FIRST_INVENTORY_SIZE = 50;

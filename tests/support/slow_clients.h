@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace drav {
+
+/// Sends the bytes to a server on this machine, ends the sending side, and returns what comes back until the server
+/// closes the connection or has been silent for 10 seconds. Empty when there is no connection.
+std::string Exchange(int port, std::string_view bytes);
+
+/// Connections to a server on this machine that send the start of a request a byte at a time and never finish it.
+/// Each stops when the server closes it, and all stop by themselves after `lifetime`.
+class SlowClients {
+public:
+    SlowClients(int port, int count, std::chrono::milliseconds period, std::chrono::seconds lifetime);
+    ~SlowClients();
+
+    /// Whether every connection was opened and none has been closed by the server yet.
+    bool AllDribble() const { return _open == _count; }
+    /// How many the server has closed.
+    int Closed() const { return _closed; }
+    /// Waits until the server has closed them all, or their lifetime is over.
+    void Join();
+
+private:
+    void Dribble(int port, std::chrono::milliseconds period, std::chrono::seconds lifetime);
+
+    const int _count;
+    std::atomic<int> _open = 0;
+    std::atomic<int> _closed = 0;
+    std::atomic<bool> _started = false;
+    std::thread _thread;
+};
+
+}  // namespace drav
