@@ -1,7 +1,12 @@
+#include <glm/common.hpp>
+
 #include "combat/actors/player_actor.h"
 #include "combat/traps/gimmick.h"
+#include "engine/input/input.h"
 #include "engine/navigation/pathfinder.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/world/model.h"
+#include "engine/render/world/model_renderer.h"
 #include "run/actor_manager.h"
 #include "run/door.h"
 #include "run/gates.h"
@@ -14,6 +19,46 @@ namespace drav {
 namespace {
 
 constexpr float PLENTY = 1e6f;
+
+/// The ground under one shape of a model.
+struct Footprint {
+    Vec3 centre, across, along;
+    Vec2 half;
+    bool round;
+
+    /// How far a body of that radius standing at `point` reaches into it.
+    float Overlap(Vec3 point, float radius) const {
+        const Vec3 offset = point - centre;
+        const Vec2 local = glm::abs(Vec2(Dot(offset, across), Dot(offset, along)));
+        if (!round) return radius - Length(glm::max(local - half, Vec2(0)));
+        // Measured along the line from the middle, which is near enough for an oval.
+        const float share = Length(local / half);
+        return radius - Length(local) * (1 - 1 / std::max(share, 1e-3f));
+    }
+};
+
+/// The shapes of a model that stand higher than a knee; the part `skipped` and what it carries are left out.
+std::vector<Footprint> Footprints(const ModelRenderer& renderer, std::string_view skipped = {}) {
+    constexpr float KNEE = 0.7f;
+    using enum ModelShape::Kind;
+    const Model& model = *renderer.GetModel();
+    const Pose& pose = renderer.Self().WorldPose();
+    std::vector<bool> left(model.nodes.size());
+    for (std::size_t node = 0; node < model.nodes.size(); ++node) {
+        const int parent = model.nodes[node].parent;
+        left[node] = model.nodes[node].name == skipped || (parent >= 0 && left[parent]);
+    }
+    std::vector<Footprint> found;
+    for (const ModelShape& shape : model.shapes) {
+        const Vec3 centre = pose.Point(shape.position);
+        if (left[shape.node] || centre.y + shape.size.y / 2 < KNEE) continue;
+        const auto flat = [&](Vec3 axis) { return Normalized(WithY(pose.Vector(shape.rotation * axis), 0)); };
+        const bool square = shape.kind == Box || shape.kind == RoundedBox || shape.kind == Wedge;
+        found.push_back(
+            {WithY(centre, 0), flat(RIGHT), flat(FORWARD), Vec2(shape.size.x, shape.size.z) / 2.0f, !square});
+    }
+    return found;
+}
 
 class MainSceneTest : public GameTest {
 protected:
@@ -68,6 +113,63 @@ TEST_F(MainSceneTest, EveryRoomHasWhatItsRowsNeedAndAWayToAllOfIt) {
             EXPECT_TRUE(Pathfinder::Active()->FindPath(room->_enterGate->Position(), place->Position(), 0.85f, corners))
                 << testing::PrintToString(place->LocalPosition());
         }
+    }
+}
+
+TEST_F(MainSceneTest, TheHeroWalksThroughEveryDoorwayWithoutSinkingIntoItsPostsOrWalls) {
+    // As much as the physics lets a body press into what it stands against.
+    constexpr float GIVE = 0.04f;
+    constexpr float BEFORE = 2.2f, BEYOND = 4.5f, NEAR = 9;
+    EnterEmptyRun();
+    std::vector<Ref<Door>> doors;
+    std::vector<Footprint> solids;
+    for (Room* room : ActorManager::Instance()->_room) {
+        for (Door* door : {room->_enterDoor.Get(), room->_exitDoor.Get()}) {
+            door->InactiveDoor();
+            door->Open(true);
+            doors.emplace_back(door);
+            std::ranges::copy(Footprints(*door->Self().Get<ModelRenderer>(), "leaf"), std::back_inserter(solids));
+        }
+        room->Self().Find("Scenery")->ForEachInChildren<ModelRenderer>(
+            [&](const ModelRenderer& band) { std::ranges::copy(Footprints(band), std::back_inserter(solids)); });
+    }
+    RunFor(1.1f);
+
+    const Vec2 stick{360, 500};
+    for (const Door* door : doors) {
+        std::vector<Footprint> nearby;
+        std::ranges::copy_if(solids, std::back_inserter(nearby),
+                             [&](const Footprint& solid) { return Distance(solid.centre, door->Position()) < NEAR; });
+        // Straight on beside each post and down the middle, and slanting towards the posts and the walls.
+        int through = 0;
+        for (const Vec3 start : {RIGHT * -2.3f, ZERO, RIGHT * 2.3f}) {
+            for (const float sideways : {-0.6f, 0.0f, 0.6f}) {
+                hero->Self().Get<Rigidbody>()->Teleport(door->Position() + start - FORWARD * BEFORE);
+                Input::PressPointer(stick);
+                Input::MovePointer(stick + Normalized(Vec2(sideways, 1)) * 60.0f);
+                float deepest = 0;
+                Vec3 deepestAt = ZERO, last = hero->Position();
+                // Until it is through, or has stood still against something for a while.
+                for (int frame = 1; hero->Position().z < door->Position().z + BEYOND; ++frame) {
+                    Step();
+                    for (const Footprint& solid : nearby) {
+                        const float depth = solid.Overlap(WithY(hero->Position(), 0), hero->_bodyRadius);
+                        if (depth > deepest) std::tie(deepest, deepestAt) = std::tuple(depth, hero->Position());
+                    }
+                    if (frame % 10 == 0 && Distance(std::exchange(last, hero->Position()), hero->Position()) < 0.01f)
+                        break;
+                }
+                through += hero->Position().z >= door->Position().z + BEYOND;
+                Input::ReleasePointer(stick);
+                Step();
+                const Vec3 offset = deepestAt - door->Position();
+                EXPECT_LE(deepest, GIVE) << door->Self().Parent()->Name() << " " << door->Self().Name() << ", from "
+                                         << start.x << " slanting " << sideways << ": at " << offset.x << ", "
+                                         << offset.z;
+            }
+        }
+        // All but the four that head straight into a post.
+        EXPECT_EQ(through, 5) << door->Self().Parent()->Name() << " " << door->Self().Name();
     }
 }
 

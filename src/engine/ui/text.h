@@ -34,6 +34,7 @@ public:
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
     /// One of `Anchor`; at first the centre.
+    Vec2 Alignment() const { return _alignment; }
     void SetAlignment(Vec2 alignment);
     void SetFit(Fit fit);
 

@@ -1,5 +1,6 @@
 // How `InGameUI` pauses a run, ends it and leaves it.
 
+#include "combat/feedback/hp_bar.h"
 #include "foundation/scene_change.h"
 #include "player/drav_data.h"
 #include "player/drav_network.h"
@@ -74,6 +75,8 @@ void InGameUI::EndChapter(bool isVictory) {
 
 void InGameUI::OnCompleteChapterEnd(bool success) {
     if (!success) return;
+    // The fight is over, and a boss that has just fallen would still show its empty bar behind the result.
+    _bossHp->Self().SetActive(false);
     _resultUI->Show(_gameResult);
     if (_gameResult) DravData::Instance()->_lastClearChapter = DravData::Instance()->_selectedChapter;
     const int coins = IngameBucket::Instance()->_coins;

@@ -85,8 +85,8 @@ void BuildNotices(Object& canvas, InGameUI& ui) {
     Named("Words", Label(band, Sized(420, 110), Loc("Run_Boss"), 56, GOLD));
     ui._bossNotification = Animated(band, "boss_banner");
 
-    // The notices take turns, so they share one place.
-    const Place notice = At(0, -262, 620, 84);
+    // The notices take turns, so they share one place: below the hero, and above the finger of the fever lesson.
+    const Place notice = At(0, -200, 620, 84);
     Image* fever = Named("FeverNotice", Hidden(Picture(canvas, notice, "ui/pill", INK.WithAlpha(0.8f))));
     Picture(fever, At(Anchor::LEFT, 52, 4, 72, 72), "icons/fever");
     Label(fever, Fill(96, 0, 28, 0), Loc("Run_FeverReady"), 30, GOLD);

@@ -81,7 +81,7 @@ void BuildTutorial(Object& canvas, InGameUI& ui, AutoButtons buttons) {
     tutorial._feverBG = Hidden(Blocker(root, "FeverLesson", INK.WithAlpha(0.65f)));
     AddSpeech(tutorial._feverBG, "Speech", "icons/fever", Loc("Run_FeverLesson"));
     AddFeverButton(tutorial._feverBG, ui);
-    Animated(AddFinger(tutorial._feverBG, FEVER_PLACE.anchorMin, FEVER_PLACE.position + Vec2(0, 20)), "pointing");
+    Animated(AddFinger(tutorial._feverBG, FEVER_PLACE.anchorMin, FEVER_PLACE.position), "pointing");
 
     tutorial._dialogueText = AddSpeech(root, "Dialogue", "icons/info", "");
     tutorial._dialogueRoot = Hidden(tutorial._dialogueText->Self().Parent());

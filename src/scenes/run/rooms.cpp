@@ -18,6 +18,9 @@ namespace {
 constexpr int ROOM_COUNT = 15;
 constexpr float CELL = RoomPlan::CELL;
 constexpr float PASSAGE_WIDTH = 3 * CELL, DOOR_WIDTH = 4, DOOR_THICKNESS = 0.6f;
+/// The posts are solid wherever the door's model draws them, to the edges of their caps, so that nobody walks into
+/// them.
+constexpr float POST_INNER_EDGE = 1.85f, POST_DEPTH = 1.6f;
 
 /// A door's triggers, from its middle. The far one begins where the hero is clear of the closing door.
 constexpr float OPENING_REACH = 5, CLOSING_FROM = 2, CLOSING_TO = 4;
@@ -102,9 +105,10 @@ Door& BuildDoor(Object& room, const RoomPlan& plan, DoorType type) {
     door._doorCollider = &AddSolid(object, Layer::WALL, Tag::WALL, Block(DOOR_WIDTH, DOOR_THICKNESS, ZERO));
     door._doorCollider->blocksPaths = false;
 
-    constexpr float POST = (PASSAGE_WIDTH - DOOR_WIDTH) / 2;
+    constexpr float POST = PASSAGE_WIDTH / 2 - POST_INNER_EDGE;
     for (const float side : {-1.0f, 1.0f}) {
-        AddSolid(object, Layer::WALL, Tag::WALL, Block(POST, DOOR_THICKNESS, RIGHT * (side * (DOOR_WIDTH + POST) / 2)));
+        AddSolid(object, Layer::WALL, Tag::WALL,
+                 Block(POST, POST_DEPTH, RIGHT * (side * (POST_INNER_EDGE + POST / 2))));
     }
     AddSolid(object, Layer::MONSTER_LIMIT, Tag::ENEMY_LIMIT, Block(PASSAGE_WIDTH, DOOR_THICKNESS, ZERO));
 

@@ -1,8 +1,10 @@
 #include "engine/services/sample_ads.h"
 #include "engine/ui/text.h"
+#include "foundation/scene_change.h"
 #include "player/game_user_data.h"
 #include "run/hud/hud_test.h"
 #include "run/select_manager.h"
+#include "support/outfit.h"
 #include "tables/local_data_reader.h"
 
 namespace drav {
@@ -124,6 +126,38 @@ TEST_F(PopupsTest, ARunEndsOnceWhenTheHeroAndTheLastMonsterFallTogether) {
         EXPECT_FALSE(Finger::FindShown("RevivalPopup"));
         EXPECT_EQ(Requests("chapter/end").size(), earlierEnds + 1);
     }
+}
+
+TEST_F(PopupsTest, TheVictoryOverTheLastBossShowsNoBossBar) {
+    constexpr int RED_DRAGON = 104;
+    SignIn([](server::Account& account) {
+        account.user.tutorial_step = 6;
+        account.openRun = 1;
+        Outfit(account, 5, 20);
+    });
+    // A chapter of one room, which the last boss holds alone.
+    for (RoomSpec& row : LocalDataReader::GetAllRoomSpec()) {
+        if (row.Room != 1) {
+            row.Chapter = 2;
+            continue;
+        }
+        row.WvIdx = 1;
+        row.MobIdx = RED_DRAGON;
+        row.MobCnt = row.Index == 1 ? 1 : 0;
+    }
+    LocalDataReader::SetSeverOn(true);
+    ASSERT_TRUE(LocalDataReader::ReadLocalData());
+    SceneChange::Instance()->LoadScene("First", "MainScene");
+    WaitForScene("MainScene");
+    ASSERT_TRUE(RunUntil([] { return ActorManager::Instance()->GetMonsterCount() == 1; }, 5));
+    Actor& boss = *ActorManager::Instance()->GetMonsters().front();
+    ASSERT_TRUE(RunUntil([&] { return boss.BeHit(boss._hpMax, false, Hero()) && boss.IsDead(); }, 5));
+    EXPECT_TRUE(Finger::FindShown("BossBar"));
+
+    // The popup opens while the boss is still falling, and its crown stands over the top of the display.
+    WaitFor("ResultPopup");
+    EXPECT_TRUE(Finger::FindShown("ResultPopup/Crown"));
+    EXPECT_FALSE(Finger::FindShown("BossBar"));
 }
 
 TEST_F(PopupsTest, ReplayStartsOneNewRunAndNeedsEnergy) {

@@ -1,3 +1,5 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "run/hud/hud_test.h"
 #include "run/hud/tutorial_manager.h"
 #include "run/select_manager.h"
@@ -5,6 +7,14 @@
 
 namespace drav {
 namespace {
+
+/// Where the letters of a text stand on the screen.
+Rect LettersOf(Text& text) {
+    const Rect box = text.GetRect().ScreenBounds();
+    const Vec2 size = text.TextSize() * (box.Width() / text.GetRect().Size().x);
+    const Vec2 corner = box.min + (box.Size() - size) * text.Alignment();
+    return {corner, corner + size};
+}
 
 class TutorialTest : public HudTest {
 protected:
@@ -56,6 +66,20 @@ TEST_F(TutorialTest, TheFirstRunTeachesMovingAndTheFever) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(SavedStep(), 3);
     EXPECT_FALSE(Finger::FindShown("Dialogue"));
+}
+
+TEST_F(TutorialTest, TheFeverLessonPointsAtTheButtonWithoutCoveringTheNotice) {
+    StartAt(2);
+    FillFever();
+    WaitFor("FeverLesson");
+    Text& notice = *Finger::Shown("FeverNotice").GetInChildren<Text>();
+    const Image& finger = *Finger::Shown("FeverLesson/Finger").GetInChildren<Image>();
+    // The finger bobs on real time while the lesson has stopped the run's.
+    for (int frame = 0; frame < 60; ++frame) {
+        const Rect covered = finger.GetRect().ScreenBounds().Intersection(LettersOf(notice));
+        ASSERT_TRUE(covered.IsEmpty()) << "frame " << frame << ": " << covered.Width() << " by " << covered.Height();
+        Step();
+    }
 }
 
 TEST_F(TutorialTest, TheSecondRunTeachesTheAutoButtonsAndResting) {
