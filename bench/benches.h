@@ -1,12 +1,16 @@
 #pragma once
 
+#include <string>
+
 // Each plays one part of the game and reports its figures.
 
 namespace drav::bench {
 
-/// From the start of a process to the title's first picture. `DrawFirstFrame` is what that process does.
+/// From the start of a process to the title's first picture, and to its touch prompt. `DrawFirstFrame` and
+/// `ShowTouchPrompt` are what those processes do.
 void BenchStart();
 void DrawFirstFrame();
+void ShowTouchPrompt(const std::string& serverUrl, const std::string& dataDir);
 
 /// A whole chapter played by the bot, its busiest wave drawn, and a crowd of monsters.
 void BenchRun();

@@ -25,8 +25,7 @@ void RunFrames(Engine& engine, Display& display) {
         display.Present();
     });
 
-    // Opening the sound device is slow, so the first picture goes ahead of it.
-    engine.Step();
+    // The device opens in the background, since a sound server may keep it waiting for many seconds.
     Mixer::Instance().Open();
 
     Clock::time_point previous = Clock::now() - SHORTEST_FRAME;

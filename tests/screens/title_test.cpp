@@ -9,6 +9,7 @@
 #include "player/game_user_data.h"
 #include "run/game_manager.h"
 #include "support/game_test.h"
+#include "support/held_sound_device.h"
 #include "tables/local_data_reader.h"
 
 namespace drav {
@@ -186,6 +187,24 @@ TEST_F(TitleTest, AnyOtherFailureEndsTheChain) {
         EXPECT_THAT(Requests().back().url, HasSubstr(step));
         EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
     }
+}
+
+TEST_F(TitleTest, ASlowSoundDeviceHoldsUpNeitherTheTitleNorItsPromptAndTheMusicBeginsWhenItArrives) {
+    HeldSoundDevice device;
+    Launch();
+    Mixer& mixer = Mixer::Instance();
+    mixer.Open(device.Opener());
+    ASSERT_TRUE(PromptAppears());
+    GameUserData::Instance()->_userData.tutorial_step = 6;
+    Finger::Tap("Title/Start");
+    WaitForScene("Lobby");
+    EXPECT_TRUE(mixer.IsOpening());
+
+    device.Release();
+    ASSERT_TRUE(AwaitDevice([&] { return !mixer.IsOpening(); }, [&] { Step(); }));
+    RunFor(1.1f);
+    mixer.Listen(0.1f);
+    EXPECT_GT(std::ranges::max(mixer.Listen(0.5f)), 0.01f);
 }
 
 }  // namespace

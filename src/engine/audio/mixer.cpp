@@ -3,7 +3,6 @@
 #include "engine/audio/synthesiser.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
-#include "engine/device/quiet_drivers.h"
 #include "engine/math/math.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -11,8 +10,14 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <array>
+#include <atomic>
+#include <cstdlib>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace drav {
 namespace {
@@ -25,12 +30,53 @@ constexpr double SHORTEST_REPEAT = 0.03;
 /// Even a sound stopped at once takes this long, since a cut wave clicks.
 constexpr float SHORTEST_FADE = 0.03f;
 
-ALCdevice* OpenDeviceQuietly() {
-    const QuietDrivers quiet;
-    return alcOpenDevice(nullptr);
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Sound libraries write lines to standard error for each driver that they try in vain, which would bury the one line
+/// that says the game runs silent. Standard error itself must stay open: the game goes on logging while a device
+/// opens. The variable is set before the thread that reads it starts; ALSA is looked up, as it may not be there.
+void QuietSoundLibraries() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        if (const auto setHandler =
+                reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))) {
+            setHandler(&IgnoreAlsaError);
+        }
+    });
 }
 
 }  // namespace
+
+struct Mixer::Output {
+    ALCdevice* device;
+    ALCcontext* context;
+
+    /// Null when the device cannot play. Takes over `device`.
+    static OutputPtr Of(ALCdevice* device, const ALCint* attributes) {
+        if (!device) return nullptr;
+        if (ALCcontext* context = alcCreateContext(device, attributes)) return OutputPtr(new Output{device, context});
+        alcCloseDevice(device);
+        return nullptr;
+    }
+};
+
+void Mixer::CloseOutput::operator()(Output* output) const {
+    alcDestroyContext(output->context);
+    alcCloseDevice(output->device);
+    delete output;
+}
+
+Mixer::OutputPtr Mixer::SystemDevice() {
+    return Output::Of(alcOpenDevice(nullptr), nullptr);
+}
+
+Mixer::OutputPtr Mixer::LoopbackDevice() {
+    const ALCint format[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SAMPLE_RATE, 0};
+    return Output::Of(alcLoopbackOpenDeviceSOFT(nullptr), format);
+}
 
 struct Mixer::Voice {
     ALuint source = 0;
@@ -59,17 +105,8 @@ struct Mixer::Device {
         double lastStarted = -1;
     };
 
-    /// Null when the device cannot play. Takes over `device`.
-    static std::unique_ptr<Device> Open(ALCdevice* device, const ALCint* attributes) {
-        if (!device) return nullptr;
-        ALCcontext* context = alcCreateContext(device, attributes);
-        if (context) return std::make_unique<Device>(device, context);
-        alcCloseDevice(device);
-        return nullptr;
-    }
-
-    Device(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
-        alcMakeContextCurrent(context);
+    explicit Device(OutputPtr opened) : output(std::move(opened)) {
+        alcMakeContextCurrent(output->context);
         alListenerf(AL_GAIN, MASTER_GAIN);
         for (Voice& voice : voices) alGenSources(1, &voice.source);
     }
@@ -78,8 +115,6 @@ struct Mixer::Device {
         for (Voice& voice : voices) alDeleteSources(1, &voice.source);
         for (auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
         alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context);
-        alcCloseDevice(device);
     }
 
     Buffer& BufferOf(const AudioClip& clip) {
@@ -93,11 +128,39 @@ struct Mixer::Device {
         return buffer;
     }
 
-    ALCdevice* device;
-    ALCcontext* context;
+    OutputPtr output;
     std::array<Voice, VOICES> voices;
     std::map<std::string, Buffer> buffers;
-    bool focused = true;
+};
+
+/// Between the frame loop and the thread that opens a device. Either may be gone first: the mixer when the game ends
+/// while a sound server keeps the device waiting, and then the thread closes the device itself.
+struct Mixer::Handover {
+    /// Threads that have not ended yet, for any mixer of the process.
+    static inline std::atomic<int> underWay = 0;
+
+    static void Run(std::shared_ptr<Handover> handover, Opener opener) {
+        OutputPtr output;
+        try {
+            output = opener();
+        } catch (...) {
+            // A device that cannot be opened is no device; the frame loop says so.
+        }
+        opener = nullptr;
+        {
+            const std::lock_guard lock(handover->mutex);
+            handover->done = true;
+            if (!handover->abandoned) handover->output = std::move(output);
+        }
+        output.reset();
+        handover.reset();
+        --underWay;
+    }
+
+    std::mutex mutex;
+    bool done = false;
+    bool abandoned = false;
+    OutputPtr output;
 };
 
 Mixer& Mixer::Instance() {
@@ -105,48 +168,86 @@ Mixer& Mixer::Instance() {
 }
 
 Mixer::Mixer() {
-    Engine::Current().On(Phase::Services).Add(this, &Mixer::Fade);
+    Engine::Current().On(Phase::Services).Add(this, &Mixer::Update);
     Engine::Current().FocusChanged.Add(this, &Mixer::OnFocusChanged);
 }
 
-Mixer::~Mixer() = default;
+Mixer::~Mixer() {
+    if (!_handover) return;
+    OutputPtr untaken;
+    const std::lock_guard lock(_handover->mutex);
+    _handover->abandoned = true;
+    untaken = std::move(_handover->output);
+}
 
-void Mixer::Open() {
-    _device = Device::Open(OpenDeviceQuietly(), nullptr);
-    if (!_device) Log::Warning("No sound device could be opened; the game runs silent.");
+void Mixer::Open(Opener opener) {
+    if (_handover) return;
+    QuietSoundLibraries();
+    auto handover = std::make_shared<Handover>();
+    ++Handover::underWay;
+    try {
+        std::thread(&Handover::Run, handover, std::move(opener)).detach();
+    } catch (const std::system_error&) {
+        --Handover::underWay;
+        handover->done = true;
+    }
+    _handover = std::move(handover);
 }
 
 void Mixer::OpenLoopback() {
-    const ALCint format[] = {
-        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SAMPLE_RATE, 0};
-    _device = Device::Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
+    if (OutputPtr output = LoopbackDevice()) _device = std::make_unique<Device>(std::move(output));
+}
+
+bool Mixer::IsOpening() const {
+    return _handover != nullptr;
+}
+
+bool Mixer::IsAnyOpening() {
+    return Handover::underWay > 0;
+}
+
+void Mixer::TakeDevice() {
+    OutputPtr output;
+    {
+        const std::lock_guard lock(_handover->mutex);
+        if (!_handover->done) return;
+        output = std::move(_handover->output);
+    }
+    _handover.reset();
+    const std::vector<Waiting> waiting = std::exchange(_waiting, {});
+    if (!output) return Log::Warning("No sound device could be opened; the game runs silent.");
+    _device = std::make_unique<Device>(std::move(output));
+    for (const Waiting& loop : waiting) StartLoop(loop);
 }
 
 std::vector<float> Mixer::Listen(float seconds) {
     std::vector<float> samples(static_cast<std::size_t>(seconds * SAMPLE_RATE));
-    if (_device) alcRenderSamplesSOFT(_device->device, samples.data(), static_cast<ALCsizei>(samples.size()));
+    if (_device) alcRenderSamplesSOFT(_device->output->device, samples.data(), static_cast<ALCsizei>(samples.size()));
     return samples;
 }
 
 void Mixer::PlayOnce(const AudioClip& clip, float volume, float pitch) {
-    if (!_device || !_device->focused || volume <= 0 || pitch <= 0) return;
+    if (!_device || !_focused || volume <= 0 || pitch <= 0) return;
     double& lastStarted = _device->BufferOf(clip).lastStarted;
     if (Time::RealNow() - lastStarted < SHORTEST_REPEAT) return;
     lastStarted = Time::RealNow();
-    Start(clip, volume, pitch, false);
+    Start(clip, volume, pitch, false, ++_lastId);
 }
 
 Mixer::VoiceId Mixer::PlayLoop(const AudioClip& clip, float volume, float pitch, float fadeSeconds) {
-    Voice* voice = _device ? Start(clip, volume, pitch, true) : nullptr;
-    if (!voice) return 0;
-    voice->fadeRate = 1 / std::max(fadeSeconds, SHORTEST_FADE);
-    return voice->id;
+    Waiting loop{.id = ++_lastId, .clip = clip, .volume = volume, .pitch = pitch, .fadeSeconds = fadeSeconds};
+    if (_device) return StartLoop(loop) ? loop.id : 0;
+    if (!_handover || _waiting.size() == VOICES) return 0;
+    _waiting.push_back(std::move(loop));
+    return _waiting.back().id;
 }
 
 void Mixer::SetVolume(VoiceId id, float volume) {
     if (Voice* voice = Find(id)) {
         voice->volume = volume;
         voice->Apply();
+    } else if (Waiting* loop = FindWaiting(id)) {
+        loop->volume = volume;
     }
 }
 
@@ -154,25 +255,34 @@ void Mixer::SetPitch(VoiceId id, float pitch) {
     if (Voice* voice = Find(id)) {
         voice->pitch = pitch;
         voice->Apply();
+    } else if (Waiting* loop = FindWaiting(id)) {
+        loop->pitch = pitch;
     }
 }
 
 void Mixer::Stop(VoiceId id, float fadeSeconds) {
     if (Voice* voice = Find(id)) voice->fadeRate = -1 / std::max(fadeSeconds, SHORTEST_FADE);
+    std::erase_if(_waiting, [id](const Waiting& loop) { return loop.id == id; });
 }
 
-Mixer::Voice* Mixer::Start(const AudioClip& clip, float volume, float pitch, bool loop) {
+Mixer::Voice* Mixer::Start(const AudioClip& clip, float volume, float pitch, bool loop, VoiceId id) {
     for (Voice& voice : _device->voices) {
         if (!voice.IsIn(AL_INITIAL) && !voice.IsIn(AL_STOPPED)) continue;
-        voice = {.source = voice.source, .id = ++_lastId, .volume = volume, .pitch = pitch, .fade = loop ? 0.0f : 1.0f};
+        voice = {.source = voice.source, .id = id, .volume = volume, .pitch = pitch, .fade = loop ? 0.0f : 1.0f};
         alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(_device->BufferOf(clip).name));
         alSourcei(voice.source, AL_LOOPING, loop);
         voice.Apply();
         alSourcePlay(voice.source);
-        if (!_device->focused) alSourcePause(voice.source);
+        if (!_focused) alSourcePause(voice.source);
         return &voice;
     }
     return nullptr;
+}
+
+Mixer::Voice* Mixer::StartLoop(const Waiting& loop) {
+    Voice* voice = Start(loop.clip, loop.volume, loop.pitch, true, loop.id);
+    if (voice) voice->fadeRate = 1 / std::max(loop.fadeSeconds, SHORTEST_FADE);
+    return voice;
 }
 
 Mixer::Voice* Mixer::Find(VoiceId id) {
@@ -181,7 +291,13 @@ Mixer::Voice* Mixer::Find(VoiceId id) {
     return found == _device->voices.end() ? nullptr : &*found;
 }
 
-void Mixer::Fade() {
+Mixer::Waiting* Mixer::FindWaiting(VoiceId id) {
+    const auto found = std::ranges::find(_waiting, id, &Waiting::id);
+    return found == _waiting.end() ? nullptr : &*found;
+}
+
+void Mixer::Update() {
+    if (_handover) TakeDevice();
     if (!_device) return;
     for (Voice& voice : _device->voices) {
         if (voice.fadeRate == 0) continue;
@@ -198,8 +314,8 @@ void Mixer::Fade() {
 }
 
 void Mixer::OnFocusChanged(bool focused) {
+    _focused = focused;
     if (!_device) return;
-    _device->focused = focused;
     for (const Voice& voice : _device->voices) {
         if (focused && voice.IsIn(AL_PAUSED)) alSourcePlay(voice.source);
         if (!focused && voice.IsIn(AL_PLAYING)) alSourcePause(voice.source);

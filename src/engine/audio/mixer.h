@@ -4,6 +4,8 @@
 #include "engine/core/ref.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace drav {
@@ -15,14 +17,35 @@ public:
     /// Names one playing sound; 0 names none.
     using VoiceId = std::uint64_t;
 
+    /// A device that is open and not yet in use; null stands for none.
+    struct Output;
+    struct CloseOutput {
+        void operator()(Output* output) const;
+    };
+    using OutputPtr = std::unique_ptr<Output, CloseOutput>;
+    /// Finds and opens a device. Asking a sound server can take many seconds, so `Open` runs this on a thread of its
+    /// own, where it may touch nothing but the sound library.
+    using Opener = std::function<OutputPtr()>;
+
+    /// The system's sound device.
+    static OutputPtr SystemDevice();
+    /// A device that plays only into `Listen`.
+    static OutputPtr LoopbackDevice();
+
     static Mixer& Instance();
     Mixer();
     ~Mixer();
 
-    /// Opens the system's sound device. Without one it logs a warning and the game stays silent.
-    void Open();
-    /// Opens a device that plays only into `Listen`.
+    /// Opens a device away from the frame loop; the first frame after it is open takes it into use. Until then the
+    /// game is silent: a one-shot is not heard, since it would come too late, while a loop waits for the device, as
+    /// it still belongs to what is shown. Without a device it logs a warning and the game stays silent.
+    void Open(Opener opener = SystemDevice);
+    /// Opens a loopback device at once.
     void OpenLoopback();
+    /// Whether this mixer still waits for its device.
+    bool IsOpening() const;
+    /// Whether a device is still being opened anywhere, also for a mixer that has gone since.
+    static bool IsAnyOpening();
     /// The next stretch of the loopback device's mix, mono at `SAMPLE_RATE`.
     std::vector<float> Listen(float seconds);
 
@@ -35,15 +58,30 @@ public:
 
 private:
     struct Device;
+    struct Handover;
     struct Voice;
+    /// A loop asked for while the device was still opening.
+    struct Waiting {
+        VoiceId id;
+        AudioClip clip;
+        float volume;
+        float pitch;
+        float fadeSeconds;
+    };
 
-    Voice* Start(const AudioClip& clip, float volume, float pitch, bool loop);
+    void TakeDevice();
+    Voice* Start(const AudioClip& clip, float volume, float pitch, bool loop, VoiceId id);
+    Voice* StartLoop(const Waiting& loop);
     Voice* Find(VoiceId id);
-    void Fade();
+    Waiting* FindWaiting(VoiceId id);
+    void Update();
     void OnFocusChanged(bool focused);
 
     std::unique_ptr<Device> _device;
+    std::shared_ptr<Handover> _handover;
+    std::vector<Waiting> _waiting;
     VoiceId _lastId = 0;
+    bool _focused = true;
 };
 
 }  // namespace drav

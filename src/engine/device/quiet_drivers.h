@@ -2,8 +2,9 @@
 
 namespace drav {
 
-/// Discards standard error while it lives. Sound and graphics drivers write a dozen lines there for each device that
-/// they try in vain, and would bury the one line that tells the player what is wrong.
+/// Discards standard error while it lives. Graphics drivers write a dozen lines there for each device that they try in
+/// vain, and would bury the one line that tells the player what is wrong. It silences the whole process, the game's log
+/// too, so it is only for a moment in which the game waits.
 class QuietDrivers {
 public:
     QuietDrivers();

@@ -2,6 +2,7 @@
 #include "engine/audio/synthesiser.h"
 #include "engine/storage/assets.h"
 #include "support/engine_test.h"
+#include "support/held_sound_device.h"
 
 namespace drav {
 namespace {
@@ -55,6 +56,49 @@ TEST_F(MixerTest, TwiceThePitchPlaysInHalfTheTime) {
         EXPECT_NEAR(static_cast<float>(heard.size()) / SAMPLE_RATE, clip.Length() / pitch, 0.05f);
         RunFor(1);
     }
+}
+
+/// Sound that a slow device would have missed is not made up for late, but a loop still wanted when it arrives is
+/// heard from then on, with what was changed about it meanwhile.
+TEST_F(MixerTest, WhileTheDeviceOpensOneShotsAreLostAndLoopsWaitForIt) {
+    Mixer& mixer = Mixer::Instance();
+    const auto isAudible = [&] {
+        mixer.Listen(0.1f);
+        return std::ranges::max(mixer.Listen(0.5f)) > 0.01f;
+    };
+    HeldSoundDevice device;
+    mixer.Open(device.Opener());
+
+    mixer.PlayOnce(AudioClip("effects/Click"), 1, 1);
+    mixer.Stop(mixer.PlayLoop(AudioClip("effects/FireLoop"), 1, 1, 0.1f), 0);
+    const Mixer::VoiceId whirl = mixer.PlayLoop(AudioClip("effects/WhirlSwing"), 1, 1, 0.1f);
+    EXPECT_NE(whirl, 0u);
+    mixer.SetPitch(whirl, 0);
+    Step(10);
+    device.Release();
+    ASSERT_TRUE(AwaitDevice([&] { return !mixer.IsOpening(); }, [&] { Step(); }));
+    EXPECT_LT(std::ranges::max(mixer.Listen(0.6f)), 0.01f);
+
+    mixer.SetPitch(whirl, 1);
+    RunFor(0.2f);
+    EXPECT_TRUE(isAudible());
+    mixer.Stop(whirl, 0);
+    RunFor(0.1f);
+    EXPECT_FALSE(isAudible());
+}
+
+TEST_F(MixerTest, AnEngineMayEndWhileItsDeviceStillOpens) {
+    HeldSoundDevice device;
+    Mixer::Instance().Open(device.Opener());
+    Mixer::Instance().PlayLoop(AudioClip("effects/WhirlSwing"), 1, 1, 0);
+    Restart();
+    EXPECT_FALSE(Mixer::Instance().IsOpening());
+
+    // The device that nobody is left to take is closed where it was opened.
+    device.Release();
+    EXPECT_TRUE(AwaitDevice([] { return !Mixer::IsAnyOpening(); }));
+    Mixer::Instance().OpenLoopback();
+    EXPECT_TRUE(std::ranges::all_of(Mixer::Instance().Listen(0.5f), [](float sample) { return sample == 0; }));
 }
 
 }  // namespace
