@@ -5,25 +5,9 @@
 namespace drav {
 namespace {
 
-class CurrencyFlowTest : public LobbyTest {
-protected:
-    /// The currency reports sent to the analytics service since the last call, without the player's attributes.
-    static std::vector<std::string> TakeFlows() {
-        std::vector<std::string> flows;
-        for (const std::string& event : EventJournal::TakeSummaries("firebase")) {
-            if (event.starts_with("CURRENCY_SINK_")) flows.push_back(event.substr(0, event.find(" PLAYER_CID=")));
-        }
-        return flows;
-    }
-};
-
-std::string Flow(const char* currency, int amount, int before, const char* direction, const char* specific,
-                 const char* type, const char* where) {
-    return fmt::format(
-        "CURRENCY_SINK_{} ValueToSum={} PLAYER_COIN_BALANCE_BEFORE_EVENT={} CURRENCY_FLOW_PN={} "
-        "CURRENCY_FLOW_TYPE_SPECIFIC={} CURRENCY_FLOW_TYPE={} WHERE={}",
-        currency, amount, before, direction, specific, type, where);
-}
+using CurrencyFlowTest = LobbyTest;
+using EventJournal::TakeCurrencyFlows;
+constexpr auto Flow = EventJournal::CurrencyFlow;
 
 TEST_F(CurrencyFlowTest, EachScreenReportsWhatItChangesAndFromWhatBalance) {
     EnterWith(
@@ -36,7 +20,7 @@ TEST_F(CurrencyFlowTest, EachScreenReportsWhatItChangesAndFromWhatBalance) {
             account.item.inventory_max = 290;
         });
     Scenes::Instance().Register("MainScene", [] {});
-    TakeFlows();
+    TakeCurrencyFlows();
     struct Case {
         std::function<void()> act;
         std::vector<std::string> flows;
@@ -100,7 +84,7 @@ TEST_F(CurrencyFlowTest, EachScreenReportsWhatItChangesAndFromWhatBalance) {
     };
     for (const Case& change : cases) {
         change.act();
-        EXPECT_EQ(TakeFlows(), change.flows) << &change - cases;
+        EXPECT_EQ(TakeCurrencyFlows(), change.flows) << &change - cases;
     }
 }
 

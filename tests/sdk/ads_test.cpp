@@ -61,6 +61,16 @@ protected:
         Ads().SetAdConditionData(&on, &multiple, &rules);
     }
 
+    /// Sends the game away for longer than `SetConditions(2, 1, 5, 10)` lets pass without an interstitial, and longer
+    /// than the interstitial asked for just before may wait for its ad.
+    void StayAwayWhileTheInterstitialWaits() {
+        engine->SetPaused(true);
+        RunFor(11);
+        engine->SetPaused(false);
+        Step(3);
+        EXPECT_THAT(TakeResults(), ElementsAre(Failed));
+    }
+
     std::vector<RewardedAdResult> results;
 };
 
@@ -225,11 +235,19 @@ TEST_F(AdsTest, AnAbsenceCountsUnlessAnAdOfTheChosenNetworkIsShowing) {
     // network is the one chosen.
     Ads().ShowInterstitial(Note());
     Ads()._mediationType = MediationType::MoPub;
-    engine->SetPaused(true);
-    RunFor(11);
-    engine->SetPaused(false);
-    Step(3);
-    EXPECT_THAT(TakeResults(), ElementsAre(Failed));
+    StayAwayWhileTheInterstitialWaits();
+    EXPECT_TRUE(Finger::FindShown("SampleAd"));
+}
+
+TEST_F(AdsTest, AMoPubInterstitialThatWaitsForItsAdIsNotShowingAndAnAbsenceThenCounts) {
+    ADInfoMopub::Instance().Init({});
+    Step(2);
+    SetConditions(2, 1, 5, 10);
+    Ads()._mediationType = MediationType::MoPub;
+    // The ad loads only after the wait has given up, and is there when the game comes back.
+    SampleAds::Instance().behaviourById["mopub-interstitial"] = {.loadSeconds = 9};
+    Ads().ShowInterstitial(Note());
+    StayAwayWhileTheInterstitialWaits();
     EXPECT_TRUE(Finger::FindShown("SampleAd"));
 }
 

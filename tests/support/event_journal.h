@@ -42,4 +42,22 @@ inline std::vector<std::string> TakeSummaries(const std::string& service) {
     return summaries;
 }
 
+/// The currency reports sent to the analytics service since the last call, without the player's attributes.
+inline std::vector<std::string> TakeCurrencyFlows() {
+    std::vector<std::string> flows;
+    for (const std::string& event : TakeSummaries("firebase")) {
+        if (event.starts_with("CURRENCY_SINK_")) flows.push_back(event.substr(0, event.find(" PLAYER_CID=")));
+    }
+    return flows;
+}
+
+/// One currency report as `TakeCurrencyFlows` gives it.
+inline std::string CurrencyFlow(const char* currency, int amount, int before, const char* direction,
+                                const char* specific, const char* type, const char* where) {
+    return fmt::format(
+        "CURRENCY_SINK_{} ValueToSum={} PLAYER_COIN_BALANCE_BEFORE_EVENT={} CURRENCY_FLOW_PN={} "
+        "CURRENCY_FLOW_TYPE_SPECIFIC={} CURRENCY_FLOW_TYPE={} WHERE={}",
+        currency, amount, before, direction, specific, type, where);
+}
+
 }  // namespace drav::EventJournal

@@ -52,7 +52,8 @@ public:
     virtual bool IsLoaded() const = 0;
     /// Shows an ad, if need be after waiting for one to load. Ignored until the last call has had its result.
     virtual void Show() = 0;
-    bool IsShowing() const { return _isShowing; }
+    /// True from `Show` to the result.
+    virtual bool IsShowing() const { return _isShowing; }
 
 protected:
     /// Waits up to the load-wait limit for an ad, then shows it or reports failure.

@@ -105,6 +105,7 @@ void MoPubInterstitial::OnAwake() {
     sdk.InterstitialFailed.Add(this, [this](MoPubSdk::Id id) { _loads.OnFailed(id); });
     sdk.InterstitialShown.Add(this, [this](MoPubSdk::Id id) {
         _loads.OnUsed(id);
+        _isOnScreen = true;
         Relay(OnStartCallback, id);
     });
     sdk.InterstitialClicked.Add(this, [this](MoPubSdk::Id id) { Relay(OnClickCallback, id); });
@@ -132,6 +133,7 @@ void MoPubInterstitial::Relay(Notice& notice, const std::string& id) {
 
 void MoPubInterstitial::OnDismissed(const std::string& id) {
     _loads.OnUsed(id);
+    _isOnScreen = false;
     _closeTime = Time::UtcNow();
     AtEndOfFrame([this, id] {
         RequestAD();

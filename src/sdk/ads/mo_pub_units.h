@@ -61,6 +61,8 @@ public:
     void RequestAD() override { _loads.RequestAll(); }
     bool IsLoaded() const override { return _loads.FirstLoaded(); }
     void Show() override;
+    /// Only once the network has put the ad on the screen: while it waits for one to load, the game is still in view.
+    bool IsShowing() const override { return _isShowing && _isOnScreen; }
 
 private:
     void OnAwake() override;
@@ -71,6 +73,7 @@ private:
     void OnDismissed(const std::string& id);
 
     MoPubLoads _loads;
+    bool _isOnScreen = false;
 };
 
 class MoPubReward : public ADReward {

@@ -4,6 +4,7 @@
 #include "player/game_user_data.h"
 #include "run/hud/hud_test.h"
 #include "run/select_manager.h"
+#include "support/event_journal.h"
 #include "support/outfit.h"
 #include "tables/local_data_reader.h"
 
@@ -48,6 +49,7 @@ protected:
 TEST_F(PopupsTest, AnAdThenJewelsReviveAndTheThirdDefeatEndsTheChapter) {
     StartRun([](server::Account& account) { account.user.jewel = 100; });
     const int coins = ServerAccount().user.coin;
+    EventJournal::TakeCurrencyFlows();
     Collect(ItemCategory::Equipment, 3);
     Collect(ItemCategory::Stone, 32);
     Collect(ItemCategory::Coin, 0, 70);
@@ -63,6 +65,9 @@ TEST_F(PopupsTest, AnAdThenJewelsReviveAndTheThirdDefeatEndsTheChapter) {
     KillHero();
     EXPECT_EQ(Requests("chapter/continue").size(), 1u);
     EXPECT_EQ(ServerAccount().user.jewel, 100 - RevivalPrice());
+    EXPECT_THAT(EventJournal::TakeCurrencyFlows(),
+                ElementsAre(EventJournal::CurrencyFlow("JEWEL", RevivalPrice(), 100, "Jewel Consumed", "2-6. Continue",
+                                                       "Consumed", "8. In Game Continue")));
 
     WaitFor("ResultPopup");
     Finger::Press(Key::Escape);
@@ -71,6 +76,9 @@ TEST_F(PopupsTest, AnAdThenJewelsReviveAndTheThirdDefeatEndsTheChapter) {
     EXPECT_THAT(LootOf("ResultPopup"), ElementsAre("LootCoins", "LootStone", "LootItem"));
     EXPECT_EQ(Requests("chapter/end").size(), 1u);
     EXPECT_EQ(ServerAccount().user.coin, coins + 70);
+    EXPECT_THAT(EventJournal::TakeCurrencyFlows(),
+                ElementsAre(EventJournal::CurrencyFlow("COIN", 70, coins, "Coin Earned", "1-1. In Game Play", "Earned",
+                                                       "1. In Game")));
 }
 
 TEST_F(PopupsTest, TheOfferRunsOutAfterElevenRealSecondsUnlessAnAdWasTried) {
