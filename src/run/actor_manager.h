@@ -39,6 +39,8 @@ public:
     Room* GetRoom(int roomIndex) const;
     Room* GetCurrentRoomData() const { return GetRoom(_roomIndex); }
     Room* GetLastRoom() const { return GetRoom(_roomIndex - 1); }
+    /// The room that the hero leaves while it is on its way to the next one, else the current room.
+    Room* GetPlayerRoom() const { return _moveNextRoom ? GetLastRoom() : GetCurrentRoomData(); }
     /// The gate or door handle that leads on, while the hero is on its way to the next room; else null.
     Object* GetWayOn() const;
     int GetCurrentWave() const { return _waveIndex; }

@@ -128,7 +128,8 @@ void GameManager::CollectItems(Callback<> callback) {
 
 void GameManager::OnDestroyedObstacle(Obstacle& obstacle) {
     if (!obstacle.IsTreasureChest() || ObstacleManager::Instance()->HasTreasureChest()) return;
-    if (Room* room = ActorManager::Instance()->GetRoom(_roomNum - 1)) room->ActiveExitGate();
+    // Not the room loaded last: that one may be the next, and its gate would open before its fight.
+    if (Room* room = ActorManager::Instance()->GetPlayerRoom()) room->ActiveExitGate();
 }
 
 void GameManager::OnActiveShrine(Shrine& shrine) {

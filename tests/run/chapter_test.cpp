@@ -21,16 +21,17 @@ std::string Whereabouts() {
                        actors.GetCurrentWave(), actors.GetMonsterCount(), hero.x, hero.z);
 }
 
-/// `DRAV_CHAPTER_SEEDS` asks for more, as for a night's soak.
-int SeedCount() {
-    const char* setting = std::getenv("DRAV_CHAPTER_SEEDS");
-    return setting ? std::atoi(setting) : 3;
+/// The environment variable asks for more, as for a night's soak.
+int SeedCount(const char* variable, int count) {
+    const char* setting = std::getenv(variable);
+    return setting ? std::atoi(setting) : count;
 }
+
+constexpr int WEAPONS = 4;
 
 class WonChapter : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(WonChapter, TheBotWinsWithGoodEquipmentAndTheServerStoresItsLoot) {
-    constexpr int WEAPONS = 4;
     options.seed = GetParam();
     EnterRun([](server::Account& account) { Outfit(account, 5, 20, 1 + GetParam() % WEAPONS); });
     const server::Account before = ServerAccount();
@@ -62,7 +63,30 @@ TEST_P(WonChapter, TheBotWinsWithGoodEquipmentAndTheServerStoresItsLoot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WonChapter, testing::Range(1, 1 + SeedCount()));
+INSTANTIATE_TEST_SUITE_P(Seeds, WonChapter, testing::Range(1, 1 + SeedCount("DRAV_CHAPTER_SEEDS", 3)));
+
+/// Chests broken before a fight, gates taken the moment they open, shrines visited mid-fight, doors gone back through.
+class ChapterByOtherRoads : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ChapterByOtherRoads, EndsInAResult) {
+    options.seed = GetParam();
+    EnterRun([](server::Account& account) { Outfit(account, 5, 20, 1 + GetParam() % WEAPONS); });
+    Bot bot(GetParam());
+    bot.roads = {.chests = true, .gates = true, .shrines = true, .doorsBack = true};
+    ASSERT_TRUE(bot.PlayToResult()) << Whereabouts();
+    Settle();
+    EXPECT_THAT(Requests("chapter/end"), testing::SizeIs(1));
+    EXPECT_GT(bot.walked.chests, 0);
+    EXPECT_GT(bot.walked.gates, 0);
+    EXPECT_GT(bot.walked.shrines, 0);
+    EXPECT_GT(bot.walked.doorsBack, 0);
+    // A gate that opens before the way to it does, or a chest that cannot be got at, is a fault of the run.
+    const auto [chests, gates, shrines, doorsBack] = bot.givenUp;
+    const std::array givenUp{chests, gates, shrines, doorsBack};
+    EXPECT_THAT(givenUp, testing::Each(0)) << "chests, gates, shrines and doors given up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ChapterByOtherRoads, testing::Range(1, 1 + SeedCount("DRAV_ROAD_SEEDS", 2)));
 
 using Chapter = GameTest;
 

@@ -83,9 +83,12 @@ TEST_F(RoomsTest, ADoorThatClosesWhileItOpensSwingsStraightBack) {
     EXPECT_THAT(door._doorBody->Forward(), IsNear(FORWARD));
 }
 
-TEST_F(RoomsTest, AChestCountsDamageAndTheLastOneOpensTheGateToTheNextRoom) {
+TEST_F(RoomsTest, AChestCountsDamageAndTheLastOneOpensTheGateOfTheRoomThatTheHeroIsIn) {
     Start(0, 2);
     Room& room = RoomNumber(2);
+    SpawnDummy(FORWARD * -10.0f);  // so that room 2 is not cleared when the hero comes in
+    Enter(2);
+    ASSERT_EQ(CurrentRoom(), 2);
     Obstacle& last = *room._obstacles.back();
     room._obstacles.rbegin()[1]->Smash();
 
@@ -95,9 +98,19 @@ TEST_F(RoomsTest, AChestCountsDamageAndTheLastOneOpensTheGateToTheNextRoom) {
     last.BeHit(1, false);
     EXPECT_TRUE(room.IsEnableExitGate());
     EXPECT_FALSE(last.BeHit(1, false));
+}
 
-    MoveTo(room._exitGate->Position());
-    EXPECT_THAT(Hero().Position(), IsNear(RoomNumber(3)._enterGate->Position(), 0.1f));
+TEST_F(RoomsTest, AChestBrokenOnTheWayOutLeavesThePortalOfTheNextRoomShut) {
+    Start(0, 1);
+    Enter(2);
+    // Nothing to fight in room 2, so room 3, which is left by a portal, is loaded before the hero walks on.
+    ASSERT_TRUE(Actors()._moveNextRoom && CurrentRoom() == 3);
+    RoomNumber(2)._obstacles.back()->Smash();
+    EXPECT_FALSE(RoomNumber(3).IsEnableExitGate());
+
+    Enter(3);
+    MoveTo(RoomNumber(3)._exitGate->Position());
+    EXPECT_THAT(Hero().Position(), IsNear(RoomNumber(3)._exitGate->Position(), 0.5f)) << "sent past the fight";
 }
 
 TEST_F(RoomsTest, AShrineGivesItsGiftOnce) {
