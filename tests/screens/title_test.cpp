@@ -54,6 +54,14 @@ TEST_F(TitleTest, ANewPlayerSignsInAndASecondStartFindsAccountAndTables) {
     EXPECT_EQ(Velmora::Util::GetAppLaunchCount(), 2);
 }
 
+TEST_F(TitleTest, ALaunchCountThatCanGrowNoFurtherStaysAsItIs) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    Prefs().SetInt(Velmora::Util::PREFABS_KEY_LAUNCH_COUNT, MOST);
+    SignIn();
+    EXPECT_EQ(Velmora::Util::GetAppLaunchCount(), MOST);
+    EXPECT_EQ(Prefs().GetInt(Velmora::Util::PREFABS_KEY_LAUNCH_COUNT), MOST);
+}
+
 TEST_F(TitleTest, ATouchLeadsOnOnlyAfterThePrompt) {
     Launch();
     Finger::Tap("Title/Start");

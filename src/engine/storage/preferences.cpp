@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 
+#include <cstring>
+
 #include "engine/core/engine.h"
 #include "engine/serial/json_value.h"
 #include "engine/serial/json_writer.h"
@@ -23,9 +25,16 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
         for (const auto& [key, value] : JsonValue::Parse(*text).Members()) Read(key, value);
     } catch (const JsonError& damage) {
         _values.clear();
-        const std::optional<std::filesystem::path> aside = SetAside(_file);
-        Log::Warning("The preferences are damaged ({}) and were set aside as {}", damage.what(),
-                     aside.value_or("nothing").string());
+        if (const std::optional<std::filesystem::path> aside = SetAside(_file)) {
+            Log::Warning("The preferences are damaged ({}) and were set aside as {}", damage.what(), aside->string());
+            return;
+        }
+        // Saving over it would lose what may still be mended by hand.
+        Log::Error(
+            "{} is damaged ({}), and cannot be set aside: {}. The game starts with its first settings, and "
+            "saves none.",
+            _file.string(), damage.what(), std::strerror(errno));
+        _file.clear();
     }
 }
 

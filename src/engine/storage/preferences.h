@@ -14,8 +14,8 @@ class JsonValue;
 class Preferences {
 public:
     /// A damaged file is set aside with a warning, and the store starts empty; a value of another kind loses only its
-    /// key. A file that is there but cannot be read is logged and left alone, and nothing is saved over it. An empty
-    /// path keeps no file.
+    /// key. A file that is there but cannot be read, or is damaged and cannot be set aside, is logged and left alone,
+    /// and nothing is saved over it. An empty path keeps no file.
     explicit Preferences(std::filesystem::path file);
     ~Preferences() { Save(); }
     Preferences(const Preferences&) = delete;

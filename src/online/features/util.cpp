@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/storage/preferences.h"
@@ -26,7 +27,9 @@ long ToByte(float channel) {
 }  // namespace
 
 void CountAppLaunch() {
-    SetLaunchCount(Prefs().GetInt(PREFABS_KEY_LAUNCH_COUNT) + 1);
+    // The count is read from a file that may have been written by hand.
+    const int count = Prefs().GetInt(PREFABS_KEY_LAUNCH_COUNT);
+    SetLaunchCount(count == std::numeric_limits<int>::max() ? count : count + 1);
 }
 
 int GetAppLaunchCount() {

@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 
+#include <fstream>
+
 #include "engine/device/device.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
@@ -39,6 +41,24 @@ TEST_F(StorageTest, EachDamagedStoreIsSetAsideAndTheDeviceKeepsItsIdentifier) {
     EXPECT_THAT(logLines, Contains(HasSubstr("preferences.json.damaged-3")).Times(1));
     EXPECT_EQ(Device::Id(), id);
     EXPECT_EQ(status(DataPath("device-id")).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(StorageTest, ADamagedStoreThatCannotBeSetAsideIsNeverWrittenOver) {
+    const std::string file = DataPath("preferences.json").string();
+    // Every name for a copy is taken already.
+    std::ofstream(file + ".damaged") << "earlier";
+    for (int copy = 2; copy <= 1000; ++copy) std::ofstream(fmt::format("{}.damaged-{}", file, copy)) << "earlier";
+    const std::string damaged = R"({"count":3,"cut)";
+    ReplaceFile(file, damaged);
+    Restart();
+    Prefs().SetInt("count", 4);
+    EXPECT_EQ(Prefs().GetInt("count"), 4);
+    Restart();
+    EXPECT_FALSE(Prefs().Has("count"));
+    EXPECT_EQ(ReadFile(file), damaged);
+    EXPECT_THAT(TakeErrors(),
+                Contains(AllOf(HasSubstr("preferences.json"), HasSubstr("cannot be set aside"))).Times(2));
+    EXPECT_THAT(logLines, Each(Not(HasSubstr("set aside as"))));
 }
 
 // The tests run as root, who may read any file whatever its mode: a folder in a file's place is what cannot be read
