@@ -19,7 +19,7 @@ struct SignedInServer {
     std::string token;
 };
 
-/// The requests that the game makes in a session, from the title through a run and the lobby, in order. Their
+/// The requests that the game makes in one sitting, from the title through a run and the lobby, in order. Their
 /// authorization is the bearer `TOKEN`.
 std::vector<server::Request> GameRequests();
 

@@ -35,7 +35,7 @@ using Replies =
                ResponseItem, ResponseUserInfo, ResponseGachaInfo, ResponseProductInfo, ResponseCheckItemInfo,
                ResponseCheckEnergy, ResponseChapterStart, ResponseChapterEnd, ResponseChapterContinue>;
 
-/// What the local server answers to a session of the game, after the number of each record that it reads as.
+/// What the local server answers to one sitting of the game, after the number of each record that it reads as.
 std::vector<std::string> Seeds() {
     SignedInServer server;
     std::vector<std::string> seeds;
