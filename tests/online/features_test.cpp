@@ -9,6 +9,7 @@
 #include "online/features/load_asset.h"
 #include "online/features/util.h"
 #include "online/records/sdk_reply_fields.h"
+#include "support/event_journal.h"
 #include "support/game_test.h"
 
 namespace drav::Velmora {
@@ -54,6 +55,18 @@ TEST_F(AgeGateTest, AnAllowedAgeIsAskedOnceAndKept) {
     Check();
     EXPECT_THAT(outcome, Optional(Pair(true, 14)));
     EXPECT_EQ(Prefs().GetInt("age_gate_count"), 1);
+}
+
+TEST_F(AgeGateTest, CountsThatCanGrowNoFurtherStayAsTheyAre) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    for (const char* key : {"age_gate_count", "age_gate_accept_count"}) Prefs().SetInt(key, MOST);
+    Check();
+    Enter("14");
+    EXPECT_THAT(outcome, Optional(Pair(true, 14)));
+    for (const char* key : {"age_gate_count", "age_gate_accept_count"}) EXPECT_EQ(Prefs().GetInt(key), MOST);
+    EXPECT_THAT(EventJournal::TakeSummaries("firebase"),
+                IsSupersetOf({AllOf(StartsWith("AGE_GATE_STARTED"), HasSubstr("AGE_GATE_COUNT=2147483647")),
+                              AllOf(StartsWith("AGE_GATE_ENDED"), HasSubstr("AGE_GATE_ACCEPT_COUNT=2147483647"))}));
 }
 
 TEST_F(AgeGateTest, AChildCanOnlyLeave) {

@@ -282,6 +282,39 @@ TEST_F(AdsTest, OnlyTheLastAdOfACyclePays) {
     EXPECT_FALSE(TakeErrors().empty());
 }
 
+TEST_F(AdsTest, AStoredViewCountThatIsOutOfRangeKeepsItsCycleGoing) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    struct Case {
+        int stored, cycle;
+        RewardedAdResult result;
+        int shown, storedAfter;
+        ADType next;
+    };
+    using enum ADType;
+    const Case cases[] = {
+        {4, 3, Reserve, 2, 5, RewardedAd},
+        // MOST leaves 1 after a cycle of 3, as MOST - 2 does: the cycle goes on where it stood.
+        {MOST, 3, Reserve, 2, MOST - 2, RewardedAd},
+        {MOST, 1, Received, 1, MOST, RewardedAd},
+        {-5, 3, Reserve, 1, 1, RewardedAdButNotPay},
+    };
+    SetConditions(0, 0, 6, 0, 1);
+    for (int i = 0; const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const std::string key = "stored" + std::to_string(i++);
+        Prefs().SetInt("AdKey_" + key, c.stored);
+        Ads().AddMultipleAd(key, c.cycle);
+        std::vector<std::pair<RewardedAdResult, int>> heard;
+        Ads().ShowMultipleAd(key, "here",
+                             {nullptr, [&](const std::string&, RewardedAdResult result, int views, const std::string&,
+                                           double) { heard.emplace_back(result, views); }});
+        Watch();
+        EXPECT_THAT(heard, ElementsAre(std::pair(c.result, c.shown)));
+        EXPECT_EQ(Prefs().GetInt("AdKey_" + key), c.storedAfter);
+        EXPECT_EQ(Ads().GetADCondition().GetTypeOfMultipleAd(key), c.next);
+    }
+}
+
 TEST_F(AdsTest, BannersOfBothNetworksShowCountClicksAndGoWhenAdFree) {
     ADInfoMopub::Instance().Init({});
     Step(2);

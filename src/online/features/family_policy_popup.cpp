@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "online/client/game_server_info.h"
 #include "online/features/family_policy_info.h"
+#include "online/features/util.h"
 #include "sdk/events/app_event_manager.h"
 
 namespace drav::Velmora {
@@ -13,7 +14,7 @@ namespace {
 
 /// Raises a saved count and makes the event that reports it.
 AppEventData CountedEvent(std::string_view name, std::string_view key, std::string_view parameter) {
-    const int count = Prefs().GetInt(key) + 1;
+    const int count = Util::CountedUp(Prefs().GetInt(key));
     Prefs().SetInt(key, count);
     return AppEventData(name, static_cast<float>(count)).Append(parameter, count);
 }

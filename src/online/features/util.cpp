@@ -27,9 +27,7 @@ long ToByte(float channel) {
 }  // namespace
 
 void CountAppLaunch() {
-    // The count is read from a file that may have been written by hand.
-    const int count = Prefs().GetInt(PREFABS_KEY_LAUNCH_COUNT);
-    SetLaunchCount(count == std::numeric_limits<int>::max() ? count : count + 1);
+    SetLaunchCount(CountedUp(Prefs().GetInt(PREFABS_KEY_LAUNCH_COUNT)));
 }
 
 int GetAppLaunchCount() {
@@ -38,6 +36,10 @@ int GetAppLaunchCount() {
 
 void CleastAppLaunchCount() {
     SetLaunchCount(0);
+}
+
+int CountedUp(int count) {
+    return count == std::numeric_limits<int>::max() ? count : count + 1;
 }
 
 std::string WithColorTag(std::string_view text, Color color) {

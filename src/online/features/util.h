@@ -16,6 +16,8 @@ void CountAppLaunch();
 /// 0 until this start has been counted.
 int GetAppLaunchCount();
 void CleastAppLaunchCount();
+/// One more, or the count as it is when it can grow no further: saved counts may have been written by hand.
+int CountedUp(int count);
 
 std::string WithColorTag(std::string_view text, Color color);
 

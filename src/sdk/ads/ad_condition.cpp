@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace drav::Velmora {
 
@@ -16,8 +17,9 @@ namespace {
 
 constexpr int SWITCHED_ON = 1;
 
+/// A count saved below 0 has been damaged, and counts as no view.
 int ViewCount(const std::string& key) {
-    return Prefs().GetInt(ADCondition::MakeAdKey(key));
+    return std::max(Prefs().GetInt(ADCondition::MakeAdKey(key)), 0);
 }
 
 void LogMissingValue(const std::string& typeName) {
@@ -108,7 +110,10 @@ ADType ADCondition::GetTypeOfMultipleAd(const std::string& key) const {
 
 void ADCondition::CompleteWatchingMultipleAd(const std::string& key) {
     if (!CheckRegistered(key)) return;
-    Prefs().SetInt(MakeAdKey(key), ViewCount(key) + 1);
+    // A count that can grow no further steps back a whole cycle instead, which leaves the cycle where it was.
+    const int views = ViewCount(key);
+    Prefs().SetInt(MakeAdKey(key),
+                   views < std::numeric_limits<int>::max() ? views + 1 : views - _multipleAdrewardItems.at(key) + 1);
     Prefs().Save();
 }
 
