@@ -58,8 +58,8 @@ TEST_F(AnimatorTest, NoSpeedOrLengthHoldsUpTheFrame) {
     for (const float speed : {-2147483648.0f, 2147483647.0f, INF, NOT_A_NUMBER, 150.0f}) {
         for (const float length : {1.0f, 0.0f, 1e-30f, -1.0f, INF, NOT_A_NUMBER}) {
             heard.clear();
-            const auto controller =
-                Clips({"clip Kick 1 then Walk", "event .5 Kick", "clip Walk 1 loop", "move lid 1: 0 1 0", "event 0 Step"});
+            const auto controller = Clips(
+                {"clip Kick 1 then Walk", "event .5 Kick", "clip Walk 1 loop", "move lid 1: 0 1 0", "event 0 Step"});
             for (Clip& clip : controller->clips) clip.length = length;
             Animator& animator = Make(controller);
             animator.speed = speed;
