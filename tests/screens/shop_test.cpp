@@ -113,6 +113,28 @@ TEST_F(ShopTest, ADoubleTapPaysOnceAndATapAfterAPauseAgain) {
     ExpectCurrenciesOfServer();
 }
 
+/// The guard against a double tap lasts from a purchase, so a steady run of taps keeps buying.
+TEST_F(ShopTest, ARunOfTapsBuysAgainOnceTheGuardAfterEachPurchaseHasPassed) {
+    struct Case {
+        int taps;
+        float apart;
+        size_t purchases;
+    };
+    EnterWith({}, [](server::Account& account) { account.user.jewel = 100000; });
+    Click("TopBar/Coins");
+    const Vec2 point = Finger::CenterOf(Finger::Shown("CoinPack1/Buy"));
+    for (const Case run : {Case{4, 0.4f, 2}, Case{6, 0.45f, 3}, Case{3, 0.6f, 3}}) {
+        const size_t before = Requests("set_product").size();
+        for (int tap = 0; tap < run.taps; ++tap) {
+            Finger::TapAt(point);
+            RunFor(run.apart);
+        }
+        Rest();
+        EXPECT_EQ(Requests("set_product").size() - before, run.purchases) << run.taps << " taps " << run.apart;
+    }
+    ExpectCurrenciesOfServer();
+}
+
 TEST_F(ShopTest, AdsRefillEnergyUntilTheDaysAreUsedUp) {
     EnterWith({});
     for (int i = 0; i < 3; ++i) {
