@@ -1,4 +1,6 @@
+#include "engine/ui/text.h"
 #include "player/drav_network.h"
+#include "screens/lobby/ui_top_bar.h"
 #include "screens/lobby_test.h"
 
 namespace drav {
@@ -86,6 +88,24 @@ TEST_F(ShopTest, TheCoinCounterLeadsToThePacksWhichNeedTheirJewels) {
     ExpectCurrenciesOfServer();
     EXPECT_EQ(TextOf("TopBar/Coins"), "53500");
     EXPECT_FALSE(FindShown("FlyingCoin"));
+}
+
+TEST_F(ShopTest, TheChangeBesideACounterRisesFromItsPlaceEachTime) {
+    EnterWith({}, [](server::Account& account) { account.user.jewel = 100000; });
+    Click("TopBar/Coins");
+    const Object& change = UITopBar::Instance()->_addedCoinText->Self();
+    std::vector<float> rises;
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        Click("CoinPack1/Buy");
+        ASSERT_TRUE(RunUntil([&] { return change.IsActive(); }, 5));
+        const float start = change.LocalPosition().y;
+        RunFor(0.9f);
+        rises.push_back(change.LocalPosition().y - start);
+        Rest();
+    }
+    EXPECT_GT(rises[0], 20);
+    EXPECT_NEAR(rises[1], rises[0], 0.5f);
+    EXPECT_NEAR(rises[2], rises[0], 0.5f);
 }
 
 TEST_F(ShopTest, ADoubleTapPaysOnceAndATapAfterAPauseAgain) {
