@@ -1,3 +1,5 @@
+#include <SQLiteCpp/Database.h>
+
 #include <set>
 
 #include "player/player_record_fields.h"
@@ -39,8 +41,10 @@ protected:
     }
 
     static std::string PostLine(const std::string& protocol, const std::string& members) {
-        return "POST /" + protocol + R"( {"uid":1,)" + members + "}";
+        return "POST /" + protocol + " " + PostBody(members);
     }
+
+    static std::string PostBody(const std::string& members) { return R"({"uid":1,)" + members + "}"; }
 
     static std::string SaveLine(const ItemRecords& equip, const ItemRecords& inventory) {
         JsonWriter body;
@@ -155,7 +159,8 @@ TEST_F(ServerTest, RunsSurveysAndPostsPayOnce) {
     const ResponseUser before = server.GetAccount(1).user;
     const std::string end = R"("index":1,"add_coin":10,"drop_item":[],"drop_estone":[])";
     Post("chapter/end", end);
-    ExpectRefused(PostLine("chapter/end", end));
+    EXPECT_EQ(Post<ResponseChapterEnd>("chapter/end", end).reward_info.add_coin, 10);
+    ExpectRefused(PostLine("chapter/end", R"("index":2,"add_coin":10,"drop_item":[],"drop_estone":[])"));
     ExpectRefused(PostLine("chapter/continue", R"("type":1)"));
     Post("chapter/start", R"("index":1)");
     EXPECT_EQ(Post("chapter/end", end).energy_info.energy, ENERGY_MAX - 2);
@@ -165,6 +170,46 @@ TEST_F(ServerTest, RunsSurveysAndPostsPayOnce) {
     ExpectRefused(R"(PUT /postbox/open/1 {"post_id":[1]})");
     EXPECT_EQ(server.GetAccount(1).user.coin, before.coin + 20);
     EXPECT_EQ(server.GetAccount(1).user.jewel, before.jewel + 500 + 50);
+}
+
+TEST_F(ServerTest, AnEndAskedForAgainGetsWhatTheFirstGaveAlsoAfterARestart) {
+    const std::string end =
+        R"("index":1,"add_coin":70,"drop_item":[{"index":5,"grade":1}],"drop_estone":[{"index":32,"count":2}])";
+    const Account before = server.GetAccount(1);
+    const RewardInfo first = Post<ResponseChapterEnd>("chapter/end", end).reward_info;
+
+    Backend restarted({.dataDir = options.dataDir, .clock = [] { return 0; }});
+    const auto again =
+        FromJson<ResponseChapterEnd>(restarted.Answer({"POST", "/chapter/end", "Bearer " + token, PostBody(end)}).body);
+    EXPECT_EQ(ToJson(again.reward_info), ToJson(first));
+    EXPECT_EQ(again.inventory_info.inventory_cnt, 1);
+
+    const Account after = server.GetAccount(1);
+    EXPECT_EQ(after.user.coin, before.user.coin + 70);
+    EXPECT_EQ(after.user.enhance_helmet, before.user.enhance_helmet + 2);
+    EXPECT_EQ(after.user.play_count, before.user.play_count + 1);
+    EXPECT_EQ(after.item.inventory.inventory.size(), 1u);
+
+    // The next run's end is that run's own.
+    Post("chapter/start", R"("index":1)");
+    EXPECT_EQ(Post<ResponseChapterEnd>("chapter/end", R"("index":1,"add_coin":5,"drop_item":[],"drop_estone":[])")
+                  .reward_info.add_coin,
+              5);
+    EXPECT_EQ(server.GetAccount(1).user.coin, before.user.coin + 75);
+}
+
+TEST_F(ServerTest, AnAccountStoredByAnEarlierOrALaterServerStillPlays) {
+    const std::string end = R"("index":1,"add_coin":10,"drop_item":[],"drop_estone":[])";
+    const int coins = server.GetAccount(1).user.coin;
+    const auto rewrite = [&](const char* account) {
+        SQLite::Database file(options.dataDir + "/server.sqlite", SQLite::OPEN_READWRITE);
+        file.exec(std::string("UPDATE users SET account = ") + account);
+    };
+    rewrite("json_remove(account, '$.endedRun')");
+    Post("chapter/end", end);
+    rewrite("json_set(account, '$.endedRun.later', 1, '$.later', 'x')");
+    Post("chapter/end", end);
+    EXPECT_EQ(server.GetAccount(1).user.coin, coins + 10);
 }
 
 TEST_F(ServerTest, ACapOnWhatIsAddedNeverTakesAway) {
