@@ -324,5 +324,25 @@ TEST_F(ServerTest, OverHttpSlowClientsLeaveRoomForTheGameAndAreCutOff) {
     EXPECT_EQ(slow.Closed(), 128);
 }
 
+TEST_F(ServerTest, OverHttpMoreSlowClientsThanItHoldsMakeRoomForTheGame) {
+    using namespace std::chrono_literals;
+    const int port = std::stoi(options.serverUrl.substr(options.serverUrl.rfind(':') + 1));
+    constexpr int COUNT = 300;
+    // They would go on for longer than the game waits.
+    SlowClients slow(port, COUNT, 500ms, 20s);
+    std::this_thread::sleep_for(200ms);
+
+    std::optional<HttpResponse> answer;
+    int closedBefore = COUNT;
+    Http::Send({.url = options.serverUrl + "/version"}, nullptr, [&](const HttpResponse& response) {
+        answer = response;
+        closedBefore = slow.Closed();
+    });
+    Settle();
+    EXPECT_EQ(answer.value_or(HttpResponse{}).status, 200);
+    // Only the first of them made room; the rest were still dribbling.
+    EXPECT_LT(closedBefore, COUNT / 2);
+}
+
 }  // namespace
 }  // namespace drav::server
