@@ -48,6 +48,20 @@ protected:
         return "PUT /item/1 " + body.Member("inventory", ToJson(ReponseInvenStruct{inventory})).EndObject().Text();
     }
 
+    int Port() const { return std::stoi(options.serverUrl.substr(options.serverUrl.rfind(':') + 1)); }
+
+    /// Asks over HTTP a moment after the clients have begun, calls `answered` as the reply comes, and gives its status.
+    int AskForTheVersion(const std::function<void()>& answered) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        int status = 0;
+        Http::Send({.url = options.serverUrl + "/version"}, nullptr, [&](const HttpResponse& response) {
+            status = response.status;
+            answered();
+        });
+        Settle();
+        return status;
+    }
+
     void ExpectRefused(const std::string& line, ErrorCode code = Invalid) {
         const std::string before = Stored();
         EXPECT_EQ(FromJson<ResponseError>(Ask(line)).error.code, static_cast<int>(code)) << line;
@@ -264,7 +278,7 @@ TEST_F(ServerTest, OverHttpARangeHeaderNeverMultipliesAReply) {
 }
 
 TEST_F(ServerTest, OverHttpEveryRequestIsRefusedAtItsLimitWhateverItsMethod) {
-    const int port = std::stoi(options.serverUrl.substr(options.serverUrl.rfind(':') + 1));
+    const int port = Port();
     const auto head = [](const char* method, const char* path, const std::string& headers) {
         return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", method, path, headers);
     };
@@ -304,20 +318,11 @@ TEST_F(ServerTest, OverHttpEveryRequestIsRefusedAtItsLimitWhateverItsMethod) {
 
 TEST_F(ServerTest, OverHttpSlowClientsLeaveRoomForTheGameAndAreCutOff) {
     using namespace std::chrono_literals;
-    const int port = std::stoi(options.serverUrl.substr(options.serverUrl.rfind(':') + 1));
     // Many more than the server has threads.
-    SlowClients slow(port, 128, 500ms, 12s);
+    SlowClients slow(Port(), 128, 500ms, 12s);
     ASSERT_TRUE(slow.AllDribble());
-    std::this_thread::sleep_for(200ms);
-
-    std::optional<HttpResponse> answer;
     bool whileTheyDribble = false;
-    Http::Send({.url = options.serverUrl + "/version"}, nullptr, [&](const HttpResponse& response) {
-        answer = response;
-        whileTheyDribble = slow.AllDribble();
-    });
-    Settle();
-    EXPECT_EQ(answer.value_or(HttpResponse{}).status, 200);
+    EXPECT_EQ(AskForTheVersion([&] { whileTheyDribble = slow.AllDribble(); }), 200);
     EXPECT_TRUE(whileTheyDribble);
     // Long before they would stop by themselves.
     slow.Join();
@@ -326,20 +331,11 @@ TEST_F(ServerTest, OverHttpSlowClientsLeaveRoomForTheGameAndAreCutOff) {
 
 TEST_F(ServerTest, OverHttpMoreSlowClientsThanItHoldsMakeRoomForTheGame) {
     using namespace std::chrono_literals;
-    const int port = std::stoi(options.serverUrl.substr(options.serverUrl.rfind(':') + 1));
     constexpr int COUNT = 300;
     // They would go on for longer than the game waits.
-    SlowClients slow(port, COUNT, 500ms, 20s);
-    std::this_thread::sleep_for(200ms);
-
-    std::optional<HttpResponse> answer;
+    SlowClients slow(Port(), COUNT, 500ms, 20s);
     int closedBefore = COUNT;
-    Http::Send({.url = options.serverUrl + "/version"}, nullptr, [&](const HttpResponse& response) {
-        answer = response;
-        closedBefore = slow.Closed();
-    });
-    Settle();
-    EXPECT_EQ(answer.value_or(HttpResponse{}).status, 200);
+    EXPECT_EQ(AskForTheVersion([&] { closedBefore = slow.Closed(); }), 200);
     // Only the first of them made room; the rest were still dribbling.
     EXPECT_LT(closedBefore, COUNT / 2);
 }
