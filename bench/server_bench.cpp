@@ -28,14 +28,19 @@ void BenchServer() {
             });
         };
 
-        // The game asks every 100 ms while eight clients send a byte a second, for longer than a request may take.
-        std::vector<double> beside;
-        {
-            const SlowClients slow(port, 8, 1000ms, 6s);
-            for (int i = 0; i < 50; ++i, std::this_thread::sleep_for(100ms)) beside.push_back(ask());
+        // The game asks every 100 ms while clients send their headers a byte a second, for longer than a request may
+        // take, and do not stop before the server cuts them off.
+        for (const int count : {8, 24, 48, 128, 512}) {
+            std::vector<double> beside;
+            {
+                const SlowClients slow(port, count, 1000ms, 20s);
+                for (int i = 0; i < 30; ++i, std::this_thread::sleep_for(100ms)) beside.push_back(ask());
+            }
+            Report(fmt::format("server_answer_beside_{}_slow_clients_ms_max", count),
+                   *std::ranges::max_element(beside));
+            Report(fmt::format("server_answer_beside_{}_slow_clients_ms_median", count), Percentile(beside, 0.5));
+            Report(fmt::format("server_unanswered_beside_{}_slow_clients", count), unanswered.exchange(0));
         }
-        Report("server_answer_beside_8_slow_clients_ms_max", *std::ranges::max_element(beside));
-        Report("server_unanswered_beside_8_slow_clients", unanswered.exchange(0));
 
         // Sixteen clients at once.
         std::vector<std::future<double>> burst;

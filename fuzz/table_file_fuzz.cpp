@@ -1,7 +1,9 @@
-// The table file that the game server sends. What it reads must write back as it was read.
+// The table file that the game server sends. It is read as the game reads it: numbers into range, fields derived,
+// indexes built and every row that the game refers to found, or refused with the reader's own error. What it takes
+// must write back as it was read, and a second reading must take it unchanged.
 
 #include "harness.h"
-#include "tables/data/table_file.h"
+#include "tables/data/table_checks.h"
 
 namespace drav::fuzz {
 namespace {
@@ -21,11 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace drav;
     ReadSeverData tables;
     try {
-        tables = ParseTableFile(fuzz::Text(data, size));
+        tables = ReadTableFile(fuzz::Text(data, size));
     } catch (const TableError&) {
         return 0;
     }
     const std::string written = WriteTableFile(tables);
-    if (WriteTableFile(ParseTableFile(written)) != written) fuzz::Fail("the tables do not read back as written");
+    try {
+        if (WriteTableFile(ReadTableFile(written)) != written) fuzz::Fail("the tables do not read back as written");
+    } catch (const TableError& error) {
+        fuzz::Fail(std::string("a file that was taken is refused when read again: ") + error.what());
+    }
     return 0;
 }

@@ -83,6 +83,11 @@ void Account::CatchUp(const ReadSeverData& tables, int now) {
     user.updated = DateText(now);
 }
 
+void Account::OpenRun(int chapter) {
+    openRun = chapter;
+    endedRun = {};
+}
+
 ItemRecord Account::AddItem(const ReadSeverData& tables, int itemIdx, int grade) {
     Require(FindItemInfo(tables.ItemInfo, itemIdx, grade), "there is no such item");
     const InventoryItemData added{.pos = KindOf(tables, itemIdx), .index = itemIdx, .grade = grade, .isNew = true};

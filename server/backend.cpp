@@ -144,7 +144,7 @@ Reply Backend::LogIn(const JsonValue& body) {
     Account account = known ? _database.Load(uid) : Account::Create(uid, _tables, now);
     account.CatchUp(_tables, now);
     // Until the tutorial has begun, the title leads straight into a run that nobody has started.
-    if (account.user.tutorial_step == 0) account.openRun = FIRST_CHAPTER;
+    if (account.user.tutorial_step == 0) account.OpenRun(FIRST_CHAPTER);
     _database.Save(account);
 
     ResponseAuth reply{

@@ -18,6 +18,11 @@ std::vector<Entry> ListIn(const Call& call, std::string_view field) {
     return entries;
 }
 
+ResponseChapterEnd EndReply(const Call& call, const RewardInfo& reward) {
+    const ResponseUserInfo info = call.UserInfo();
+    return {{}, info.energy_info, reward, {info.item.inventory_cnt, info.item.inventory_max}, call.now};
+}
+
 }  // namespace
 
 /// A run that was left open is given up.
@@ -25,14 +30,21 @@ std::string StartChapter(Call& call) {
     const ChapterSpec& chapter = Found(FindRow(call.tables.Chapter, &ChapterSpec::Index, call.body.At("index").AsInt()),
                                        "there is no such chapter");
     call.account.PayEnergy(chapter.EnergyCost, call.now);
-    call.account.openRun = chapter.Index;
+    call.account.OpenRun(chapter.Index);
     return ToJson(ResponseChapterStart{.energy_info = call.UserInfo().energy_info});
 }
 
 /// Loot is never lost to a full inventory: the lobby refuses the next run instead.
+///
+/// A run ends once. A client whose reply was lost asks again with the same request, and is given the first end's
+/// reward, with the account as it is now.
 std::string EndChapter(Call& call) {
     Account& account = call.account;
-    Require(account.openRun != 0 && account.openRun == call.body.At("index").AsInt(), "no run of that chapter is open");
+    const int chapter = call.body.At("index").AsInt();
+    if (account.openRun == 0 && account.endedRun.chapter != 0 && account.endedRun.chapter == chapter) {
+        return ToJson(EndReply(call, account.endedRun.reward));
+    }
+    Require(account.openRun != 0 && account.openRun == chapter, "no run of that chapter is open");
     account.openRun = 0;
     AddClamped(account.user.play_count, 1);
 
@@ -54,9 +66,8 @@ std::string EndChapter(Call& call) {
         reward.add_item.push_back(account.AddItem(call.tables, drop.index, drop.grade));
     }
 
-    const ResponseUserInfo info = call.UserInfo();
-    return ToJson(
-        ResponseChapterEnd{{}, info.energy_info, reward, {info.item.inventory_cnt, info.item.inventory_max}, call.now});
+    account.endedRun = {chapter, reward};
+    return ToJson(EndReply(call, reward));
 }
 
 std::string ContinueChapter(Call& call) {

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace drav::server {
 
@@ -22,7 +21,6 @@ private:
 
     std::unique_ptr<Server> _http;
     std::string _url;
-    std::thread _thread;
 };
 
 }  // namespace drav::server

@@ -1,8 +1,6 @@
 #include "tables/local_data_reader.h"
 
 #include <list>
-#include <map>
-#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "tables/data/item_rules.h"
@@ -13,49 +11,7 @@ namespace {
 
 constexpr int NO_CATEGORY = -1;
 
-template <class Row, class Key = int>
-class RowIndex {
-public:
-    template <class Column>
-    void Build(std::string_view name, std::vector<Row>& rows, Column column) {
-        _rows.clear();
-        for (Row& row : rows) {
-            if (!_rows.emplace(row.*column, &row).second) {
-                throw TableError(fmt::format("{}: the row of Index {} repeats a key", name, row.Index));
-            }
-        }
-    }
-
-    Row* Find(const Key& key) const {
-        const auto found = _rows.find(key);
-        return found == _rows.end() ? nullptr : found->second;
-    }
-
-private:
-    std::unordered_map<Key, Row*> _rows;
-};
-
-struct Indexes {
-    RowIndex<MonsterSpec> monsters;
-    RowIndex<BuffSpec> buffs;
-    RowIndex<BuffSpec, StateEffectType> buffsByType;
-    RowIndex<ObjectSpec> objects;
-    RowIndex<ObjectSpec, std::string> objectsByName;
-    RowIndex<ChapterSpec> chapters;
-    std::map<int, std::map<int, std::vector<const RoomSpec*>>> rooms;
-    RowIndex<ItemInfo> itemInfos;
-    RowIndex<ItemList> items;
-    RowIndex<ItemOption> options;
-    RowIndex<ItemEnhance> enhancements;
-    RowIndex<ItemDismantle> dismantling;
-    RowIndex<CurrencySpec> currencies;
-    RowIndex<HeroExpSpec> heroExp;
-    RowIndex<WaveExpSpec> waveExp;
-    RowIndex<Shop> shop;
-    RowIndex<ItemInventory> inventories;
-};
-
-struct State : Indexes {
+struct State : TableIndexes {
     ReadSeverData& Rows() { return readings.back(); }
 
     /// The last one is current. Earlier ones stay, because their rows may still be held.
@@ -76,54 +32,6 @@ void FinishReading(ReadSeverData& rows) {
     LocalizationManager::Instance()->Build(rows.Localization);
 }
 
-void DeriveFields(ReadSeverData& rows) {
-    for (MonsterSpec& row : rows.Monster) {
-        row.DieBuffTable = StringToTable(row.DieBuffIdx);
-        row.HpBuffTable = StringToTable(row.BHPBuffIdx);
-    }
-    for (BuffSpec& row : rows.Buff) {
-        row.SkillType = SkillNameToType(row.SkillName);
-        row.BonusDropRate = row.DieRate;
-    }
-    for (ShrineSpec& row : rows.Shrine) {
-        row.ShrineType = static_cast<ShrineType>(row.Type);
-        row.BuffTable = StringToTable(row.BuffIdx);
-    }
-    for (ObjectSpec& row : rows.Object) row.BuffTable = StringToTable(row.BuffIdx);
-    for (ChapterSpec& row : rows.Chapter) {
-        row.NormalDropTable = StringToTable(row.ItemIdx);
-        row.EleteDropTable = StringToTable(row.EMobItemIdx);
-    }
-}
-
-/// Once for each file, when it is read.
-void LogBadSkillNames(const ReadSeverData& rows) {
-    for (const BuffSpec& row : rows.Buff) {
-        if (row.SkillType == StateEffectType::None) Log::Error("잘못된 스킬이름입니다. {}", row.SkillName);
-    }
-}
-
-void BuildIndexes(Indexes& indexes, ReadSeverData& rows) {
-    indexes.monsters.Build("Monster.Index", rows.Monster, &LocalSpec::Index);
-    indexes.buffs.Build("Buff.Index", rows.Buff, &LocalSpec::Index);
-    indexes.buffsByType.Build("Buff.SkillType", rows.Buff, &BuffSpec::SkillType);
-    indexes.objects.Build("Object.Index", rows.Object, &LocalSpec::Index);
-    indexes.objectsByName.Build("Object.Name", rows.Object, &ObjectSpec::Name);
-    indexes.chapters.Build("Chapter.Index", rows.Chapter, &LocalSpec::Index);
-    indexes.rooms.clear();
-    for (const RoomSpec& row : rows.RoomData) indexes.rooms[row.Chapter][row.Room].push_back(&row);
-    indexes.itemInfos.Build("ItemInfo.Index", rows.ItemInfo, &LocalSpec::Index);
-    indexes.items.Build("ItemList.Index", rows.ItemList, &LocalSpec::Index);
-    indexes.options.Build("ItemOption.Index", rows.ItemOption, &LocalSpec::Index);
-    indexes.enhancements.Build("ItemEnhance.EnhanLv", rows.ItemEnhance, &ItemEnhance::EnhanLv);
-    indexes.dismantling.Build("ItemDismantle.Grade", rows.ItemDismantle, &ItemDismantle::Grade);
-    indexes.currencies.Build("Currency.Index", rows.Currency, &LocalSpec::Index);
-    indexes.heroExp.Build("HeroExp.Level", rows.HeroExp, &HeroExpSpec::Level);
-    indexes.waveExp.Build("WaveExp.Wave", rows.WaveExp, &WaveExpSpec::Wave);
-    indexes.shop.Build("Shop.Rno", rows.Shop, &Shop::Rno);
-    indexes.inventories.Build("ItemInventory.Index", rows.ItemInventory, &LocalSpec::Index);
-}
-
 template <class Rows, class Predicate>
 auto Select(Rows& rows, Predicate matches) {
     std::vector<decltype(rows.data())> selected;
@@ -133,34 +41,11 @@ auto Select(Rows& rows, Predicate matches) {
     return selected;
 }
 
-/// Without these the game has nothing to start: the hero it plays, the chapter that the lobby plays with its rooms,
-/// the items that the player owns, and the texts of every screen.
-void RequirePlayable(const ReadSeverData& rows) {
-    const auto require = [](bool holds, std::string_view lack, auto... arguments) {
-        if (!holds) throw TableError("table file: " + fmt::format(fmt::runtime(lack), arguments...));
-    };
-    require(FindRow(rows.Hero, &HeroSpec::Index, PLAYED_HERO), "it has no Hero row of Index {}", PLAYED_HERO);
-    require(FindRow(rows.Chapter, &ChapterSpec::Index, FIRST_CHAPTER), "it has no Chapter row of Index {}",
-            FIRST_CHAPTER);
-    require(std::ranges::any_of(rows.RoomData, [](const RoomSpec& row) { return row.Chapter == FIRST_CHAPTER; }),
-            "it has no RoomData rows of chapter {}", FIRST_CHAPTER);
-    require(!rows.ItemList.empty() && !rows.ItemInfo.empty(), "it has no ItemList or no ItemInfo rows");
-    // The first row names the languages.
-    require(rows.Localization.size() > 1, "it has no Localization rows");
-}
-
 }  // namespace
 
 bool LocalDataReader::ReadServerData(std::string_view json) {
     try {
-        ReadSeverData rows = ParseTableFile(json);
-        RequirePlayable(rows);
-        DeriveFields(rows);
-        LogBadSkillNames(rows);
-        // Built aside, so that a file that cannot be built is refused before it replaces anything.
-        Indexes trial;
-        BuildIndexes(trial, rows);
-        FinishReading(Current().readings.emplace_back(std::move(rows)));
+        FinishReading(Current().readings.emplace_back(ReadTableFile(json)));
         return true;
     } catch (const TableError& error) {
         Log::Error("{}", error.what());
@@ -178,7 +63,7 @@ bool LocalDataReader::ReadLocalData() {
         DeriveFields(state.Rows());
         // A server file's were logged as it was read.
         if (!state.isSeverOn) LogBadSkillNames(state.Rows());
-        BuildIndexes(state, state.Rows());
+        state.Build(state.Rows());
     } catch (const TableError& error) {
         Log::Error("{}", error.what());
         return false;

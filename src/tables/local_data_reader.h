@@ -1,20 +1,16 @@
 #pragma once
 
-#include "tables/data/table_file.h"
+#include "tables/data/table_checks.h"
 
 namespace drav {
-
-/// The hero that the game plays, and the chapter that the lobby's start button plays.
-constexpr int PLAYED_HERO = 1;
-constexpr int FIRST_CHAPTER = 1;
 
 /// The running game's tables. The rows handed out are shared, and keep their address until the engine ends. A missing
 /// row gives null, an empty list or 0; so does a lookup by index before the first build. Lists are in table order.
 class LocalDataReader {
 public:
-    /// Takes the rows and texts from the server's table file. Logs and returns false, changing nothing, when the text
-    /// is none, when it lacks what the game cannot start without (see `PLAYED_HERO` and `FIRST_CHAPTER`), or when its
-    /// indexes cannot be built.
+    /// Takes the rows and texts from the server's table file, its numbers read into the game's ranges. Logs and returns
+    /// false, changing nothing, when the text is none, when a value is one that no game could use, when it lacks
+    /// anything that the game refers to, or when its indexes cannot be built (see `ReadTableFile`).
     static bool ReadServerData(std::string_view json);
 
     /// Reads the shipped tables unless the server switch is on, then derives fields and builds the indexes. A repeated

@@ -8,8 +8,11 @@
 #include "player/drav_data.h"
 #include "player/game_user_data.h"
 #include "run/game_manager.h"
+#include "support/bot.h"
 #include "support/game_test.h"
 #include "support/held_sound_device.h"
+#include "tables/data/spec_fields.h"
+#include "tables/data/table_ranges.h"
 #include "tables/local_data_reader.h"
 
 namespace drav {
@@ -32,6 +35,22 @@ protected:
     }
 
     static void RepeatAChapter(ReadSeverData& tables) { tables.Chapter.push_back(tables.Chapter.front()); }
+
+    /// The server's file with every number but the keys set to `value`.
+    std::string Extreme(int value) {
+        return TableFile([&](ReadSeverData& tables) {
+            ForEachField(tables, [&](std::string_view table, auto& rows) {
+                for (auto& row : rows) {
+                    ForEachField(row, [&](std::string_view column, auto& field) {
+                        using Field = std::remove_cvref_t<decltype(field)>;
+                        if constexpr (std::is_arithmetic_v<Field> && !std::is_same_v<Field, bool>) {
+                            if (!IsKeyColumn(table, column)) field = static_cast<Field>(value);
+                        }
+                    });
+                }
+            });
+        });
+    }
 };
 
 TEST_F(TitleTest, ANewPlayerSignsInAndASecondStartFindsAccountAndTables) {
@@ -174,6 +193,27 @@ TEST_F(TitleTest, ABadDownloadIsNotKeptAndTheShippedTablesServeTheRun) {
         WaitForScene("MainScene");
         EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->RoomNum() == 1; })) << fault;
         EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
+}
+
+TEST_F(TitleTest, AFileOfExtremeNumbersIsRefusedAndTheRunPlaysOnTheShippedTables) {
+    for (const int value : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        FailRequests("-spec-", 1, {200, Extreme(value)});
+        SignIn([](server::Account& account) { account.user.tutorial_step = 0; });
+        // Negative health no game could use; the largest numbers ask for whirl levels, item levels and monsters
+        // that the file does not hold.
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(HasSubstr(value < 0 ? "table file: Hero row of Index 1: HP is -2147484000, below 0"
+                                                    : "table file: it lacks Monster rows 0, 1000000000"),
+                                "Download failed specdata."));
+        EXPECT_EQ(CachedFile(), "");
+
+        Finger::Tap("Title/Start");
+        WaitForScene("MainScene");
+        ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->RoomNum() == 1; })) << value;
+        Bot bot;
+        EXPECT_FALSE(bot.PlayUntil([] { return GameManager::Instance()->GetState() == GameState::Finish; }, 20));
+        TakeErrors();
     }
 }
 

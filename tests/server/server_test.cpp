@@ -1,3 +1,5 @@
+#include <SQLiteCpp/Database.h>
+
 #include <set>
 
 #include "player/player_record_fields.h"
@@ -39,13 +41,29 @@ protected:
     }
 
     static std::string PostLine(const std::string& protocol, const std::string& members) {
-        return "POST /" + protocol + R"( {"uid":1,)" + members + "}";
+        return "POST /" + protocol + " " + PostBody(members);
     }
+
+    static std::string PostBody(const std::string& members) { return R"({"uid":1,)" + members + "}"; }
 
     static std::string SaveLine(const ItemRecords& equip, const ItemRecords& inventory) {
         JsonWriter body;
         body.BeginObject().Member("sort", 1).Member("equip", ToJson(ReponseEquipStruct{equip}));
         return "PUT /item/1 " + body.Member("inventory", ToJson(ReponseInvenStruct{inventory})).EndObject().Text();
+    }
+
+    int Port() const { return std::stoi(options.serverUrl.substr(options.serverUrl.rfind(':') + 1)); }
+
+    /// Asks over HTTP a moment after the clients have begun, calls `answered` as the reply comes, and gives its status.
+    int AskForTheVersion(const std::function<void()>& answered) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        int status = 0;
+        Http::Send({.url = options.serverUrl + "/version"}, nullptr, [&](const HttpResponse& response) {
+            status = response.status;
+            answered();
+        });
+        Settle();
+        return status;
     }
 
     void ExpectRefused(const std::string& line, ErrorCode code = Invalid) {
@@ -155,7 +173,8 @@ TEST_F(ServerTest, RunsSurveysAndPostsPayOnce) {
     const ResponseUser before = server.GetAccount(1).user;
     const std::string end = R"("index":1,"add_coin":10,"drop_item":[],"drop_estone":[])";
     Post("chapter/end", end);
-    ExpectRefused(PostLine("chapter/end", end));
+    EXPECT_EQ(Post<ResponseChapterEnd>("chapter/end", end).reward_info.add_coin, 10);
+    ExpectRefused(PostLine("chapter/end", R"("index":2,"add_coin":10,"drop_item":[],"drop_estone":[])"));
     ExpectRefused(PostLine("chapter/continue", R"("type":1)"));
     Post("chapter/start", R"("index":1)");
     EXPECT_EQ(Post("chapter/end", end).energy_info.energy, ENERGY_MAX - 2);
@@ -165,6 +184,46 @@ TEST_F(ServerTest, RunsSurveysAndPostsPayOnce) {
     ExpectRefused(R"(PUT /postbox/open/1 {"post_id":[1]})");
     EXPECT_EQ(server.GetAccount(1).user.coin, before.coin + 20);
     EXPECT_EQ(server.GetAccount(1).user.jewel, before.jewel + 500 + 50);
+}
+
+TEST_F(ServerTest, AnEndAskedForAgainGetsWhatTheFirstGaveAlsoAfterARestart) {
+    const std::string end =
+        R"("index":1,"add_coin":70,"drop_item":[{"index":5,"grade":1}],"drop_estone":[{"index":32,"count":2}])";
+    const Account before = server.GetAccount(1);
+    const RewardInfo first = Post<ResponseChapterEnd>("chapter/end", end).reward_info;
+
+    Backend restarted({.dataDir = options.dataDir, .clock = [] { return 0; }});
+    const auto again =
+        FromJson<ResponseChapterEnd>(restarted.Answer({"POST", "/chapter/end", "Bearer " + token, PostBody(end)}).body);
+    EXPECT_EQ(ToJson(again.reward_info), ToJson(first));
+    EXPECT_EQ(again.inventory_info.inventory_cnt, 1);
+
+    const Account after = server.GetAccount(1);
+    EXPECT_EQ(after.user.coin, before.user.coin + 70);
+    EXPECT_EQ(after.user.enhance_helmet, before.user.enhance_helmet + 2);
+    EXPECT_EQ(after.user.play_count, before.user.play_count + 1);
+    EXPECT_EQ(after.item.inventory.inventory.size(), 1u);
+
+    // The next run's end is that run's own.
+    Post("chapter/start", R"("index":1)");
+    EXPECT_EQ(Post<ResponseChapterEnd>("chapter/end", R"("index":1,"add_coin":5,"drop_item":[],"drop_estone":[])")
+                  .reward_info.add_coin,
+              5);
+    EXPECT_EQ(server.GetAccount(1).user.coin, before.user.coin + 75);
+}
+
+TEST_F(ServerTest, AnAccountStoredByAnEarlierOrALaterServerStillPlays) {
+    const std::string end = R"("index":1,"add_coin":10,"drop_item":[],"drop_estone":[])";
+    const int coins = server.GetAccount(1).user.coin;
+    const auto rewrite = [&](const char* account) {
+        SQLite::Database file(options.dataDir + "/server.sqlite", SQLite::OPEN_READWRITE);
+        file.exec(std::string("UPDATE users SET account = ") + account);
+    };
+    rewrite("json_remove(account, '$.endedRun')");
+    Post("chapter/end", end);
+    rewrite("json_set(account, '$.endedRun.later', 1, '$.later', 'x')");
+    Post("chapter/end", end);
+    EXPECT_EQ(server.GetAccount(1).user.coin, coins + 10);
 }
 
 TEST_F(ServerTest, ACapOnWhatIsAddedNeverTakesAway) {
@@ -263,25 +322,67 @@ TEST_F(ServerTest, OverHttpARangeHeaderNeverMultipliesAReply) {
     EXPECT_LT(responses[1].body.size(), 1000u);
 }
 
+TEST_F(ServerTest, OverHttpEveryRequestIsRefusedAtItsLimitWhateverItsMethod) {
+    const int port = Port();
+    const auto head = [](const char* method, const char* path, const std::string& headers) {
+        return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", method, path, headers);
+    };
+    std::string chunks;
+    for (int i = 0; i < 10; ++i) chunks += fmt::format("{:x}\r\n{}\r\n", 60 << 10, std::string(60 << 10, 'a'));
+    chunks += "0\r\n\r\n";
+    std::string flood;
+    while (flood.size() < 600 << 10) flood += "X-Flood: " + std::string(50, 'b') + "\r\n";
+    const std::string chunked = "Transfer-Encoding: chunked\r\n";
+    const std::string login = R"({"auth_type":"guest","auth_id":"chunked"})";
+    const std::string smallChunks =
+        fmt::format("3\r\n{}\r\n{:x}\r\n{}\r\n0\r\n\r\n", login.substr(0, 3), login.size() - 3, login.substr(3));
+
+    const std::pair<std::string, const char*> cases[] = {
+        {head("PATCH", "/users/1", chunked) + chunks, "HTTP/1.1 405 "},
+        {head("PRI", "/users/1", chunked) + chunks, "HTTP/1.1 405 "},
+        {head("OPTIONS", "/version", ""), "HTTP/1.1 405 "},
+        {head("POST", "/auth/login", chunked) + chunks, "HTTP/1.1 413 "},
+        {head("POST", "/auth/login", "Content-Length: 99999999999999999999999\r\n"), "HTTP/1.1 413 "},
+        {head("PUT", "/users/1", "Transfer-Encoding: gzip\r\n") + chunks, "HTTP/1.1 501 "},
+        {head("GET", "/version", "Content-Length: 4\r\nContent-Encoding: gzip\r\n") + "abcd", "HTTP/1.1 400 "},
+        {head("GET", "/version", chunked) + "0\r\n\r\n", "HTTP/1.1 400 "},
+        {head("GET", "/version", flood), "HTTP/1.1 431 "},
+        {head("POST", ("/" + std::string(300, 'a')).c_str(), chunked) + smallChunks, "HTTP/1.1 404 "},
+        // Within the limits, whatever the framing, the request is served.
+        {head("POST", "/auth/login", chunked) + smallChunks, "HTTP/1.1 200 "},
+        {head("GET", "/version", std::string(200, 'x') + ": y\r\n"), "HTTP/1.1 200 "},
+    };
+    for (const auto& [request, status] : cases) {
+        const std::string reply = Exchange(port, request);
+        EXPECT_TRUE(reply.starts_with(status)) << request.substr(0, 80) << "\n" << reply.substr(0, 200);
+        if (!reply.starts_with("HTTP/1.1 200 ")) {
+            EXPECT_THAT(reply, testing::HasSubstr(R"({"error":{"code":200)"));
+        }
+    }
+}
+
 TEST_F(ServerTest, OverHttpSlowClientsLeaveRoomForTheGameAndAreCutOff) {
     using namespace std::chrono_literals;
-    const int port = std::stoi(options.serverUrl.substr(options.serverUrl.rfind(':') + 1));
-    SlowClients slow(port, 8, 500ms, 12s);
+    // Many more than the server has threads.
+    SlowClients slow(Port(), 128, 500ms, 12s);
     ASSERT_TRUE(slow.AllDribble());
-    std::this_thread::sleep_for(200ms);
-
-    std::optional<HttpResponse> answer;
     bool whileTheyDribble = false;
-    Http::Send({.url = options.serverUrl + "/version"}, nullptr, [&](const HttpResponse& response) {
-        answer = response;
-        whileTheyDribble = slow.AllDribble();
-    });
-    Settle();
-    EXPECT_EQ(answer.value_or(HttpResponse{}).status, 200);
+    EXPECT_EQ(AskForTheVersion([&] { whileTheyDribble = slow.AllDribble(); }), 200);
     EXPECT_TRUE(whileTheyDribble);
     // Long before they would stop by themselves.
     slow.Join();
-    EXPECT_EQ(slow.Closed(), 8);
+    EXPECT_EQ(slow.Closed(), 128);
+}
+
+TEST_F(ServerTest, OverHttpMoreSlowClientsThanItHoldsMakeRoomForTheGame) {
+    using namespace std::chrono_literals;
+    constexpr int COUNT = 300;
+    // They would go on for longer than the game waits.
+    SlowClients slow(Port(), COUNT, 500ms, 20s);
+    int closedBefore = COUNT;
+    EXPECT_EQ(AskForTheVersion([&] { closedBefore = slow.Closed(); }), 200);
+    // Only the first of them made room; the rest were still dribbling.
+    EXPECT_LT(closedBefore, COUNT / 2);
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ void GameTest::FailRequests(std::string part, int times, HttpResponse response) 
     _failures.push_back({std::move(part), times, std::move(response)});
 }
 
+void GameTest::DropReplies(std::string part, int times) {
+    _failures.push_back({std::move(part), times, {.message = "The connection was closed."}, true});
+}
+
 std::vector<HttpRequest> GameTest::Requests(std::string_view part) const {
     auto matching = _requests;
     std::erase_if(matching, [&](const HttpRequest& request) { return request.url.find(part) == request.url.npos; });
@@ -104,10 +108,21 @@ std::optional<HttpResponse> GameTest::Intercept(const HttpRequest& request) {
     for (Failure& failure : _failures) {
         if (failure.times > 0 && goesTo(failure.part)) {
             --failure.times;
+            if (failure.reachesServer) Deliver(request);
             return failure.response;
         }
     }
     return std::nullopt;
+}
+
+void GameTest::Deliver(const HttpRequest& request) {
+    if (!request.url.starts_with(options.serverUrl)) throw std::runtime_error("Not for the server: " + request.url);
+    server::Request delivered{request.method, request.url.substr(options.serverUrl.size()), "", request.body};
+    delivered.path = delivered.path.substr(0, delivered.path.find('?'));
+    for (const auto& [name, value] : request.headers) {
+        if (name == "Authorization") delivered.authorization = value;
+    }
+    server.Backend().Answer(delivered);
 }
 
 }  // namespace drav

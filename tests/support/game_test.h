@@ -37,6 +37,8 @@ protected:
     /// Answers the next requests whose address holds `part` with `response`, which by default is none at all. They
     /// never reach the server. The errors that the game then logs must be taken with `TakeErrors`.
     void FailRequests(std::string part, int times = 1, HttpResponse response = {.message = "Unreachable"});
+    /// Like `FailRequests`, but the requests reach the server first and only its replies are lost.
+    void DropReplies(std::string part, int times = 1);
     /// The requests so far whose address holds `part`.
     std::vector<HttpRequest> Requests(std::string_view part = {}) const;
 
@@ -55,10 +57,13 @@ private:
         std::string part;
         int times;
         HttpResponse response;
+        bool reachesServer = false;
     };
 
     void StartEngine();
     std::optional<HttpResponse> Intercept(const HttpRequest& request);
+    /// Hands the request to the server as it would arrive there.
+    void Deliver(const HttpRequest& request);
 
     std::vector<HttpRequest> _requests;
     std::vector<Failure> _failures;

@@ -9,6 +9,7 @@
 #include "tables/data/csv_reader.h"
 #include "tables/data/item_rules.h"
 #include "tables/data/spec_fields.h"
+#include "tables/data/table_ranges.h"
 #include "tables/drav_res.h"
 #include "tables/local_data_reader.h"
 #include "tables/localization_manager.h"
@@ -27,20 +28,23 @@ protected:
         return Reader::ReadServerData(Playable(json)) && Reader::ReadLocalData();
     }
 
-    /// The file, with the few rows that every file must hold in the tables that it leaves out.
+    /// The file, with the shipped rows in the tables that it leaves out.
     static std::string Playable(std::string_view json) {
         const JsonValue file = JsonValue::Parse(json);
         std::vector<std::string> members;
         for (const auto& [key, value] : file.Members()) members.push_back(fmt::format("\"{}\":{}", key, value.Json()));
-        for (const auto& [key, value] : JsonValue::Parse(LEAST).Members()) {
+        for (const auto& [key, value] : JsonValue::Parse(Shipped()).Members()) {
             if (!file.Find(key)) members.push_back(fmt::format("\"{}\":{}", key, value.Json()));
         }
         return fmt::format("{{{}}}", fmt::join(members, ","));
     }
 
-    static constexpr std::string_view LEAST = R"({"Hero":[{"Index":1}], "Chapter":[{"Index":1}],
-        "RoomData":[{"Chapter":1,"Room":1}], "ItemList":[{"Index":1}], "ItemInfo":[{"Index":1,"ItemIdx":1,"Grade":1}],
-        "Localization":[{"Lang1":"English"},{"Index":1,"Name":"Hello","Lang1":"Hello"}]})";
+    static std::string Shipped(const std::function<void(ReadSeverData&)>& change = [](ReadSeverData&) {}) {
+        ReadSeverData tables;
+        ReadShippedTables(tables);
+        change(tables);
+        return WriteTableFile(tables);
+    }
 
     static LocalizationManager& Texts() { return *LocalizationManager::Instance(); }
 };
@@ -127,13 +131,92 @@ TEST_F(TablesTest, AFileThatCannotBeBuiltOrPlayedChangesNothing) {
                                           HasSubstr("no Hero row"), HasSubstr("no Hero row")));
     for (const std::string_view lack : {"Chapter", "RoomData", "ItemList", "Localization"}) {
         std::string file = Playable("{}");
-        const size_t table = file.find(fmt::format("\"{}\":", lack));
+        const size_t table = file.find(fmt::format("\"{}\":[", lack));
         file.insert(table + 1, "Not");
         EXPECT_FALSE(Reader::ReadServerData(file)) << lack;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(lack))) << lack;
     }
     EXPECT_EQ(Reader::GetHeroSpec(1)->HP, 7);
     EXPECT_TRUE(Reader::IsInitialized());
+}
+
+TEST_F(TablesTest, AValueThatNoGameCouldUseRefusesTheFileAndOthersAreReadIntoRange) {
+    const std::pair<std::function<void(ReadSeverData&)>, std::string> refused[] = {
+        {[](ReadSeverData& t) { t.Hero[0].MoveSpd = -1; }, "Hero row of Index 1: MoveSpd is -1, below 0"},
+        {[](ReadSeverData& t) { t.Monster[2].HP = -2147483648.0f; },
+         "Monster row of Index 3: HP is -2147484000, below 0"},
+        {[](ReadSeverData& t) { t.Buff[3].Time = -0.5f; }, "Buff row of Index 4: Time is -0.5"},
+        {[](ReadSeverData& t) { t.RoomData[5].MobCnt = -3; }, "RoomData row of Index 6: MobCnt is -3"},
+        {[](ReadSeverData& t) { t.MainBuffLevel[1].AniSpd = -1; }, "MainBuffLevel row of Index 2: AniSpd"},
+        {[](ReadSeverData& t) { t.Chapter[0].ItemCnt = -1; }, "Chapter row of Index 1: ItemCnt"},
+    };
+    for (const auto& [change, fault] : refused) {
+        EXPECT_FALSE(Reader::ReadServerData(Shipped(change))) << fault;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fault)));
+    }
+
+    constexpr int MOST = std::numeric_limits<int>::max();
+    ASSERT_TRUE(Load(Shipped([](ReadSeverData& t) {
+        t.Hero[0].AtkSpd = t.Hero[0].HP = 3e38f;
+        t.Hero[0].CrtRate = 500;
+        t.RoomData[0].MobCnt = t.RoomData[0].MobLv = t.RoomData[0].MCoinMax = MOST;
+        t.RoomData[0].MobLv = -4;
+        t.Buff[0].Value1 = 1e30f;
+        t.ItemEnhance[1].Coin = t.ItemEnhance[2].Coin = MOST;
+        t.ItemInventory[0].IncAddCost = MOST;
+    })));
+    const HeroSpec& hero = *Reader::GetHeroSpec(1);
+    EXPECT_EQ(hero.AtkSpd, MOST_SPEED);
+    EXPECT_EQ(hero.HP, MOST_HEALTH);
+    EXPECT_EQ(hero.CrtRate, 100);
+    const RoomSpec& room = Reader::GetAllRoomSpec().front();
+    EXPECT_EQ(room.MobCnt, MOST_MONSTERS);
+    EXPECT_EQ(room.MobLv, 0);
+    EXPECT_EQ(room.MCoinMax, MOST_GAIN);
+    EXPECT_EQ(Reader::GetBuffSpec(1)->Value1, MOST_PERCENT);
+    // Sums of the tables' amounts stay within what a player can hold.
+    EXPECT_EQ(EnhancementCost(Reader::Tables(), 3).coins, LARGEST_AMOUNT);
+    EXPECT_EQ(InventoryExpansionCost(*Reader::GetItemInventorySpec(1), 10'000), LARGEST_AMOUNT);
+    // Rows and kinds keep their numbers.
+    EXPECT_EQ(Reader::GetBuffSpec(StateEffectType::LevelUp)->Type, -1);
+}
+
+TEST_F(TablesTest, AFileThatLacksWhatTheGameRefersToIsRefusedNamingEachLackOnce) {
+    const std::pair<std::function<void(ReadSeverData&)>, std::string> lacking[] = {
+        {[](ReadSeverData& t) { t.Monster.clear(); },
+         "it lacks Monster rows 1, 4, 2, 3, 101, 5, 6, 21, 7, 8, 22, 102 and 4 more"},
+        {[](ReadSeverData& t) { t.Buff.clear(); },
+         "it lacks Buff rows 3, 4, 5, 6, 10, 11, 12, 14, 15, 16, 17, 7; Buff rows that offer a level-up card"},
+        {[](ReadSeverData& t) { t.Object.clear(); }, "it lacks Object rows 1, 2, 3, 4, 5, 6, 7, 8"},
+        {[](ReadSeverData& t) { t.Shrine.clear(); }, "it lacks Shrine rows 1, 2, 3"},
+        {[](ReadSeverData& t) { t.HeroExp.clear(); }, "it lacks HeroExp rows of Level 1, 2"},
+        {[](ReadSeverData& t) { std::erase_if(t.RoomData, [](const RoomSpec& row) { return row.Room > 5; }); },
+         "it lacks RoomData rows of chapter 1 for room 6, 7, 8, 9, 10, 11, 12, 13, 14, 15"},
+        {[](ReadSeverData& t) { t.RoomData.back().Room = 16; }, "a room of chapter 1 numbered 16"},
+        {[](ReadSeverData& t) { t.Gimmick.pop_back(); }, "it lacks Gimmick rows 4"},
+        {[](ReadSeverData& t) { t.MainBuffLevel.pop_back(); }, "it lacks MainBuffLevel rows of Level 7"},
+        {[](ReadSeverData& t) { t.ItemOption.erase(t.ItemOption.begin()); }, "it lacks ItemOption rows 1"},
+        {[](ReadSeverData& t) { t.ItemInfo.pop_back(); }, "it lacks ItemInfo rows of item and grade 12/5"},
+        {[](ReadSeverData& t) { t.ItemEnhance.pop_back(); }, "it lacks ItemEnhance rows of EnhanLv 50"},
+        {[](ReadSeverData& t) { t.ItemDismantle.erase(t.ItemDismantle.begin()); }, "ItemDismantle rows of Grade 1"},
+        {[](ReadSeverData& t) { t.Chapter[0].ItemIdx = "11_999"; }, "it lacks ItemInfo rows 999"},
+        {[](ReadSeverData& t) { t.Chapter[0].StoneIdx = 30; }, "it lacks a stone numbered 30"},
+        {[](ReadSeverData& t) { t.Shop.pop_back(); }, "it lacks Shop rows of Rno 18"},
+        {[](ReadSeverData& t) { t.Currency.pop_back(); }, "it lacks Currency rows 35"},
+        {[](ReadSeverData& t) { t.ItemInventory.clear(); }, "it lacks ItemInventory rows 1"},
+        {[](ReadSeverData& t) { std::erase_if(t.Localization, [](auto& row) { return row.Name == "Luck_Ex"; }); },
+         "it lacks texts named Luck_Ex"},
+    };
+    for (const auto& [change, lack] : lacking) {
+        EXPECT_FALSE(Reader::ReadServerData(Shipped(change))) << lack;
+        const auto errors = TakeErrors();
+        EXPECT_THAT(errors, ElementsAre(HasSubstr(lack))) << lack;
+        // Each thing is named once, however many rows refer to it.
+        if (!errors.empty()) {
+            EXPECT_EQ(errors[0].find(", 1,"), errors[0].rfind(", 1,")) << errors[0];
+        }
+    }
+    EXPECT_FALSE(Reader::IsInitialized());
 }
 
 TEST_F(TablesTest, OfTwoResourcesWithOneKeyTheFirstStays) {
@@ -145,22 +228,23 @@ TEST_F(TablesTest, OfTwoResourcesWithOneKeyTheFirstStays) {
 }
 
 TEST_F(TablesTest, LookupsWithoutAnAnswerGiveNothing) {
-    ASSERT_TRUE(Load(R"({"RoomData":[{"Chapter":1,"Room":3},{"Chapter":1,"Room":1},{"Chapter":1,"Room":1}],
-        "Chapter":[{"Index":1,"MobItemRate":100}], "Shrine":[{"Index":1,"BuffIdx":"9"}]})"));
-    EXPECT_EQ(Reader::GetMaxRoomNumber(1), 3);
-    EXPECT_EQ(Reader::GetRoomSpec(1, 1).size(), 2u);
-    EXPECT_TRUE(Reader::GetRoomSpec(1, 2).empty());
-    EXPECT_EQ(Reader::GetMaxRoomNumber(2), 0);
+    EXPECT_EQ(Reader::GetMaxRoomNumber(1), 0);
     EXPECT_EQ(Reader::GetMainBuffMaxLevel(), 0);
     EXPECT_EQ(Reader::MaxGrade(), 0);
+    EXPECT_FALSE(Reader::GetMonsterSpec(1));
+
+    ASSERT_TRUE(Load(R"({"Chapter":[{"Index":1,"MobItemRate":100}]})"));
+    EXPECT_EQ(Reader::GetMaxRoomNumber(1), CHAPTER_ROOMS);
+    EXPECT_FALSE(Reader::GetRoomSpec(1, 1).empty());
+    EXPECT_TRUE(Reader::GetRoomSpec(1, CHAPTER_ROOMS + 1).empty());
+    EXPECT_EQ(Reader::GetMaxRoomNumber(2), 0);
     EXPECT_EQ(Reader::GetChapterSpec(1)->PickMonsterDropItem(), -1);
-    EXPECT_EQ(Reader::GetShrineSpec(1)->PickBuff(), StateEffectType::None);
 }
 
 TEST_F(TablesTest, PicksFollowTheirRates) {
-    ASSERT_TRUE(Load(R"({"Buff":[{"Index":1,"SkillName":"Luck","Type":1,"ShrineRate":1,"Chapter":2},
-        {"Index":2,"SkillName":"Ice","Type":1,"Chapter":4},{"Index":3,"SkillName":"HpUp","Type":3,"ShrineRate":3},
-        {"Index":4,"SkillName":"Stun","Type":-1,"ShrineRate":9,"Chapter":3,"isSelect":true}],
+    ASSERT_TRUE(Load(R"({"Buff":[{"Index":1,"SkillName":"Luck","Type":1,"ShrineRate":1,"Chapter":1},
+        {"Index":2,"SkillName":"MaxHpUp","Type":1,"Chapter":4},{"Index":3,"SkillName":"HpUp","Type":3,"ShrineRate":3},
+        {"Index":4,"SkillName":"LevelUp","Type":-1,"ShrineRate":9,"Chapter":3,"isSelect":true}],
         "Shrine":[{"Index":1,"BuffIdx":"200_4"},{"Index":2,"BuffIdx":"2"},{"Index":3,"BuffIdx":"100"}],
         "Chapter":[{"Index":1,"MobStoneRate":100,"StoneIdx":36,"EMobStoneRate":100,"EMobStoneIdx":33}]})"));
     std::map<StateEffectType, int> picks;
@@ -174,7 +258,7 @@ TEST_F(TablesTest, PicksFollowTheirRates) {
     EXPECT_THAT(stones, ElementsAre(31, 32, 33, 34, 35));
     EXPECT_EQ(Reader::GetChapterSpec(1)->PickEleteMonsterDropStone(), 33);
     EXPECT_EQ(Reader::GetChapterSpec(1)->PickObstacleDropStone(), -1);
-    EXPECT_EQ(Reader::GetShrineSpec(2)->PickBuff(), StateEffectType::Ice);
+    EXPECT_EQ(Reader::GetShrineSpec(2)->PickBuff(), StateEffectType::MaxHpUp);
     EXPECT_EQ(Reader::GetShrineSpec(3)->PickBuff(), StateEffectType::Luck);
     EXPECT_THAT(Reader::GetBuffSpecsChapter(3), ElementsAre(Reader::GetBuffSpec(1)));
 }

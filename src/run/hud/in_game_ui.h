@@ -3,6 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/tween/tween.h"
 #include "foundation/back_key_observer.h"
+#include "player/player_records.h"
 #include "tables/data/state_effect_type.h"
 
 #include <deque>
@@ -18,6 +19,7 @@ class RectTransform;
 class Slider;
 class StateUiCell;
 class Text;
+class UIChapterEndRetry;
 class UINavigation;
 class UIPause;
 class UIResult;
@@ -53,6 +55,8 @@ public:
     void OnClickBackKey() override;
     void OnClickRestart();
     void OnOnClickLobby();
+    /// Sends the run's end again, after it has failed more often than it is retried by itself.
+    void OnClickRetryChapterEnd();
 
     /// Raised by the hero with the fever gauge of its health bar.
     Event<Slider&> OnFeverSettingHandler;
@@ -81,6 +85,7 @@ public:
     Ref<UIResult> _resultUI;
     Ref<UIPause> _pauseUI;
     Ref<UIRevival> _revivalUI;
+    Ref<UIChapterEndRetry> _endRetryUI;
     Ref<UINavigation> _uiNavigation;
     Ref<Object> _feverUiEffect, _txtFever;
     Ref<Object> _autoActiveImg, _autoFeverActiveImg;
@@ -121,6 +126,8 @@ private:
     bool IsChoiceOrEndShown() const;
     void OnRevivalAnswer(bool revive);
     void EndChapter(bool isVictory);
+    void SendChapterEnd();
+    Routine SendChapterEndAfter(float realSeconds);
     void OnCompleteChapterEnd(bool success);
     void LeaveFor(const char* scene);
 
@@ -141,6 +148,11 @@ private:
     int _revivalCount = 0;
     bool _gameResult = false;
     bool _isChapterEndSent = false;
+    /// The loot that the end sends, the same each time it is sent.
+    int _endCoins = 0;
+    std::vector<DropItemData> _endItems;
+    std::vector<DropStoneData> _endStones;
+    int _failedEnds = 0;
     bool _isRestarting = false;
     bool _isLeaving = false;
 };

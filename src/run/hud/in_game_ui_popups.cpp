@@ -9,6 +9,7 @@
 #include "run/game_manager.h"
 #include "run/hud/in_game_ui.h"
 #include "run/hud/tutorial_manager.h"
+#include "run/hud/ui_end_retry.h"
 #include "run/hud/ui_pause.h"
 #include "run/hud/ui_result.h"
 #include "run/hud/ui_revival.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr RevivalType REVIVAL_OFFERS[] = {RevivalType::AD, RevivalType::Jewel};
 constexpr int REVIVAL_OFFER_SECONDS = 10;
+/// How long a failed chapter end waits, in real seconds, before it is sent again by itself. After as many failures the
+/// player is asked.
+constexpr float END_RETRY_SECONDS[] = {1, 2, 4};
 
 }  // namespace
 
@@ -36,7 +40,8 @@ bool InGameUI::IsChoiceOrEndShown() const {
 }
 
 void InGameUI::OnClickPause() {
-    if (!IsTutorialTalking()) _pauseUI->Show();
+    // Once the run has ended, leaving it through the pause would give up the end that is under way.
+    if (!IsTutorialTalking() && !_isChapterEndSent) _pauseUI->Show();
 }
 
 void InGameUI::OnClickBackKey() {
@@ -44,7 +49,7 @@ void InGameUI::OnClickBackKey() {
 }
 
 void InGameUI::OnApplicationPause(bool paused) {
-    if (paused && !TutorialManager::Instance() && !IsChoiceOrEndShown()) _pauseUI->Show();
+    if (paused && !TutorialManager::Instance() && !IsChoiceOrEndShown() && !_isChapterEndSent) _pauseUI->Show();
 }
 
 void InGameUI::GameOver(bool isVictory) {
@@ -69,19 +74,46 @@ void InGameUI::EndChapter(bool isVictory) {
     _isChapterEndSent = true;
     _gameResult = isVictory;
     const IngameBucket& loot = *IngameBucket::Instance();
-    DravNetwork::Instance()->ReqChapterEnd(DravData::Instance()->_selectedChapter, loot._coins, loot._equipments,
-                                           loot._stones, {this, &InGameUI::OnCompleteChapterEnd});
+    _endCoins = loot._coins;
+    _endItems = loot._equipments;
+    _endStones = loot._stones;
+    SendChapterEnd();
+}
+
+/// The server ends a run once, so an end whose reply was lost is answered with what the first one gave.
+void InGameUI::SendChapterEnd() {
+    DravNetwork::Instance()->ReqChapterEnd(DravData::Instance()->_selectedChapter, _endCoins, _endItems, _endStones,
+                                           {this, &InGameUI::OnCompleteChapterEnd});
+}
+
+Routine InGameUI::SendChapterEndAfter(float realSeconds) {
+    co_await RealSeconds(realSeconds);
+    SendChapterEnd();
+}
+
+void InGameUI::OnClickRetryChapterEnd() {
+    _endRetryUI->SetSending(true);
+    SendChapterEnd();
 }
 
 void InGameUI::OnCompleteChapterEnd(bool success) {
-    if (!success) return;
+    if (!success) {
+        if (_failedEnds < std::ssize(END_RETRY_SECONDS)) {
+            StartRoutine(SendChapterEndAfter(END_RETRY_SECONDS[_failedEnds++]));
+        } else if (_endRetryUI->Self().IsActive()) {
+            _endRetryUI->SetSending(false);
+        } else {
+            _endRetryUI->Show();
+        }
+        return;
+    }
+    if (_endRetryUI->Self().IsActive()) _endRetryUI->OnClose();
     // The fight is over, and a boss that has just fallen would still show its empty bar behind the result.
     _bossHp->Self().SetActive(false);
     _resultUI->Show(_gameResult);
     if (_gameResult) DravData::Instance()->_lastClearChapter = DravData::Instance()->_selectedChapter;
-    const int coins = IngameBucket::Instance()->_coins;
-    SendAppEvent::Instance()->CURRENCY_SINK_COIN(coins, GameUserData::Instance()->_userData.coin - coins, "Coin Earned",
-                                                 "1-1. In Game Play", "1. In Game");
+    SendAppEvent::Instance()->CURRENCY_SINK_COIN(_endCoins, GameUserData::Instance()->_userData.coin - _endCoins,
+                                                 "Coin Earned", "1-1. In Game Play", "1. In Game");
 }
 
 void InGameUI::OnClickRestart() {

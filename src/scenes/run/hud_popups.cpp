@@ -3,6 +3,7 @@
 #include "player/drav_data.h"
 #include "run/hud/in_game_ui.h"
 #include "run/hud/select_cell.h"
+#include "run/hud/ui_end_retry.h"
 #include "run/hud/ui_pause.h"
 #include "run/hud/ui_result.h"
 #include "run/hud/ui_revival.h"
@@ -165,6 +166,22 @@ UIResult* BuildResult(Object& canvas, InGameUI& ui) {
     return &result;
 }
 
+UIChapterEndRetry* BuildEndRetry(Object& canvas, InGameUI& ui) {
+    const Dialog dialog = Popup(canvas, "EndRetryPopup", {600, 760}, Loc("Run_EndFailedTitle"));
+    auto& retry = dialog.root->Add<UIChapterEndRetry>();
+    Object* loot = Box(dialog.window, "Loot", At(Anchor::TOP, 0, -220, 0, 0));
+    Rays(loot, Sized(320, 320), SKY.WithAlpha(0.45f));
+    Picture(loot, Sized(200, 200), "icons/bag");
+    retry._note = Named("Note", Paragraph(dialog.window, At(Anchor::TOP, 0, -410, 520, 120), "", 30));
+
+    retry._btnRetry = TextButton(dialog.window, "Retry", At(Anchor::BOTTOM, 0, 204, 440, 116), Tone::Yellow,
+                                 Loc("Run_TryAgain"), {&ui, &InGameUI::OnClickRetryChapterEnd});
+    Label(dialog.window, At(Anchor::BOTTOM, 0, 130, 540, 36), Loc("Run_LeaveNote"), 24, PALE);
+    TextButton(dialog.window, "Lobby", At(Anchor::BOTTOM, 0, 60, 300, 88), Tone::Red, Loc("Run_Leave"),
+               {&ui, &InGameUI::OnOnClickLobby});
+    return &retry;
+}
+
 SelectCell* AddAbilityCard(Object& panel, int number) {
     // The clip moves the slot, which leaves the card free to bounce under the finger.
     const float x = 230 * (static_cast<float>(number) - (ABILITY_CARDS + 1) / 2.0f);
@@ -200,6 +217,7 @@ void BuildPopups(Object& canvas, InGameUI& ui) {
     ui._pauseUI = BuildPause(canvas, ui);
     ui._revivalUI = BuildRevival(canvas);
     ui._resultUI = BuildResult(canvas, ui);
+    ui._endRetryUI = BuildEndRetry(canvas, ui);
 }
 
 }  // namespace drav::Hud

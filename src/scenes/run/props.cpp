@@ -4,6 +4,7 @@
 #include "run/obstacle.h"
 #include "scenes/art/art.h"
 #include "scenes/run/templates.h"
+#include "tables/data/table_checks.h"
 
 namespace drav {
 namespace {
@@ -27,6 +28,8 @@ constexpr Prop PROPS[] = {
     {'f', 7, "Brazier", ObstacleMaterial::None, 0.65f},
 };
 constexpr Prop CHEST{'T', 8, "TreasureChest", ObstacleMaterial::None, 1};
+// A table file is refused unless it holds the rows of every prop.
+static_assert(CHEST.index == SCENE_OBJECTS && std::size(PROPS) + 1 == SCENE_OBJECTS);
 
 template <class Kind>
 Kind& Place(Object& room, const Prop& prop, Vec3 position) {

@@ -11,11 +11,11 @@
 #include "scenes/art/art.h"
 #include "scenes/art/room_scenery.h"
 #include "scenes/run/templates.h"
+#include "tables/data/table_checks.h"
 
 namespace drav {
 namespace {
 
-constexpr int ROOM_COUNT = 15;
 constexpr float CELL = RoomPlan::CELL;
 constexpr float PASSAGE_WIDTH = 3 * CELL, DOOR_WIDTH = 4, DOOR_THICKNESS = 0.6f;
 /// The posts are solid wherever the door's model draws them, to the edges of their caps, so that nobody walks into
@@ -193,7 +193,7 @@ std::vector<Ref<Room>> BuildRooms(Object& chapter) {
     std::vector<Ref<Room>> rooms;
     bool reachedByGate = true;
     int doorRow = 0, freeRow = 0;
-    for (int number = 1; number <= ROOM_COUNT; ++number) {
+    for (int number = 1; number <= CHAPTER_ROOMS; ++number) {
         const RoomPlan plan(fmt::format("{:02}", number), reachedByGate);
         if (number > 1) doorRow = freeRow - plan.FirstRow();
         Room& room =

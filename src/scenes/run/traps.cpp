@@ -6,12 +6,15 @@
 #include "foundation/layers.h"
 #include "scenes/art/art.h"
 #include "scenes/run/templates.h"
+#include "tables/data/table_checks.h"
 
 namespace drav {
 namespace {
 
 /// Rows of the trap table.
 enum Row { SPIKES = 1, BLADE, PENDULUM, LAUNCHER };
+// A table file is refused unless it holds the rows of every trap.
+static_assert(LAUNCHER == SCENE_GIMMICKS);
 
 /// Spikes and saws move along and about their own Z, which this points upwards.
 constexpr Vec3 Z_UP{-90, 0, 0};

@@ -6,8 +6,8 @@ Refund EnhancementCost(const ReadSeverData& tables, int level) {
     Refund cost;
     for (const ItemEnhance& row : tables.ItemEnhance) {
         if (row.EnhanLv > level) continue;
-        cost.coins += row.Coin;
-        cost.stones += row.EStone;
+        AddClamped(cost.coins, row.Coin);
+        AddClamped(cost.stones, row.EStone);
     }
     return cost;
 }
@@ -15,8 +15,8 @@ Refund EnhancementCost(const ReadSeverData& tables, int level) {
 Refund DismantleRefund(const ReadSeverData& tables, int grade, int level) {
     Refund refund = EnhancementCost(tables, level);
     if (const ItemDismantle* row = FindRow(tables.ItemDismantle, &ItemDismantle::Grade, grade)) {
-        refund.coins += row->Coin;
-        refund.stones += row->EStone;
+        AddClamped(refund.coins, row->Coin);
+        AddClamped(refund.stones, row->EStone);
     }
     return refund;
 }
@@ -24,7 +24,8 @@ Refund DismantleRefund(const ReadSeverData& tables, int grade, int level) {
 int InventoryExpansionCost(const ItemInventory& row, int size) {
     constexpr int EXPANSIONS_PER_PRICE = 5;
     const int expansions = row.AddCount == 0 ? 0 : (size - FIRST_INVENTORY_SIZE) / row.AddCount;
-    return row.AddCost + row.IncAddCost * (expansions / EXPANSIONS_PER_PRICE);
+    const long long cost = 0LL + row.AddCost + 1LL * row.IncAddCost * (expansions / EXPANSIONS_PER_PRICE);
+    return static_cast<int>(std::clamp(cost, 0LL, 0LL + LARGEST_AMOUNT));
 }
 
 int TopGrade(const ReadSeverData& tables) {

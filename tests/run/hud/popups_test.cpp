@@ -9,6 +9,7 @@
 #include "support/event_journal.h"
 #include "support/outfit.h"
 #include "tables/local_data_reader.h"
+#include "tables/localization_manager.h"
 
 namespace drav {
 namespace {
@@ -189,17 +190,69 @@ TEST_F(PopupsTest, ReplayStartsOneNewRunAndNeedsEnergy) {
     EXPECT_EQ(Requests("chapter/start").size(), 1u);
 }
 
-TEST_F(PopupsTest, AFailedChapterEndLeavesAWayOut) {
+TEST_F(PopupsTest, AChapterEndWhoseReplyIsLostIsSentAgainAndPaysOnce) {
     StartRun();
-    FailRequests("chapter/end");
+    const server::Account before = ServerAccount();
+    Collect(ItemCategory::Equipment, 3);
+    Collect(ItemCategory::Stone, 32);
+    Collect(ItemCategory::Coin, 0, 70);
+    DropReplies("chapter/end");
+    Lose();
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_FALSE(Finger::FindShown("EndRetryPopup"));
+
+    const auto ends = Requests("chapter/end");
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[0].body, ends[1].body);
+    EXPECT_THAT(LootOf("ResultPopup"), ElementsAre("LootCoins", "LootStone", "LootItem"));
+    const server::Account after = ServerAccount();
+    EXPECT_EQ(after.user.coin, before.user.coin + 70);
+    EXPECT_EQ(after.user.enhance_helmet, before.user.enhance_helmet + 1);
+    EXPECT_EQ(after.item.inventory.inventory.size(), before.item.inventory.inventory.size() + 1);
+    EXPECT_EQ(GameUserData::Instance()->_userData.coin, after.user.coin);
+    EXPECT_EQ(GameUserData::Instance()->_itemData.inventory.inventory.size(), after.item.inventory.inventory.size());
+}
+
+TEST_F(PopupsTest, AChapterEndThatKeepsFailingAsksToTryAgainAndShowsTheResultOnceStored) {
+    StartRun();
+    const int coins = ServerAccount().user.coin;
+    Collect(ItemCategory::Coin, 0, 70);
+    FailRequests("chapter/end", 5);
     Die();
     Finger::Tap("RevivalPopup/Cancel");
+    // While the end is being sent again, the run cannot be left through the pause.
+    Display().OnClickPause();
+    EXPECT_FALSE(Finger::FindShown("PausePopup"));
+    WaitFor("EndRetryPopup", 20);
+    EXPECT_EQ(Requests("chapter/end").size(), 4u);
+    EXPECT_EQ(Finger::TextOf("EndRetryPopup/Note"), LocalizationManager::Instance()->GetText("Run_EndFailed"));
+    Finger::Press(Key::Escape);
+    EXPECT_TRUE(Finger::FindShown("EndRetryPopup"));
+    EXPECT_FALSE(Finger::FindShown("PausePopup"));
+
+    // The server is still down for this one; the popup waits for the next tap.
+    Finger::Tap("EndRetryPopup/Retry");
     RunFor(1);
-    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_TRUE(Finger::Shown("EndRetryPopup/Retry").Get<Button>()->IsInteractable());
     EXPECT_FALSE(Finger::FindShown("ResultPopup"));
-    Finger::Tap("Pause");
-    WaitFor("PausePopup");
-    Finger::Tap("PausePopup/Lobby");
+    EXPECT_EQ(ServerAccount().user.coin, coins);
+
+    Finger::Tap("EndRetryPopup/Retry");
+    WaitFor("ResultPopup");
+    EXPECT_FALSE(Finger::FindShown("EndRetryPopup"));
+    EXPECT_EQ(Requests("chapter/end").size(), 6u);
+    EXPECT_EQ(ServerAccount().user.coin, coins + 70);
+    TakeErrors();
+}
+
+TEST_F(PopupsTest, AChapterEndThatNeverGetsThroughLeavesAWayOut) {
+    StartRun();
+    FailRequests("chapter/end", 100);
+    Die();
+    Finger::Tap("RevivalPopup/Cancel");
+    WaitFor("EndRetryPopup", 20);
+    EXPECT_FALSE(TakeErrors().empty());
+    Finger::Tap("EndRetryPopup/Lobby");
     WaitForScene("Lobby");
     EXPECT_EQ(Time::Scale(), 1);
 }

@@ -92,7 +92,11 @@ TEST_P(RunLooksTest, TheRevivalsAndBothResults) {
 
     StartRun();
     CollectOneOfEverything();
+    FailRequests("chapter/end", 4);
     GameManager::Instance()->GameOver(true);
+    WaitAndLook("EndRetryPopup", "end-retry");
+    TakeErrors();
+    Finger::Tap("EndRetryPopup/Retry");
     WaitAndLook("ResultPopup", "victory");
 }
 

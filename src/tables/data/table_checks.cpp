@@ -1,0 +1,211 @@
+#include "tables/data/table_checks.h"
+
+#include <fmt/format.h>
+
+#include <unordered_set>
+
+#include "engine/core/log.h"
+#include "tables/data/item_rules.h"
+#include "tables/data/table_ranges.h"
+
+namespace drav {
+namespace {
+
+// As the first id of a shrine's buff list, these stand for whole categories.
+constexpr int CATEGORY_IDS[] = {100, 101, 102, 200};
+constexpr int OFFERED_CURRENCIES[] = {1, 2, 3};
+constexpr int SHOP_ROWS[] = {
+    ShopRow::FIRST_COIN_PACK, ShopRow::FIRST_COIN_PACK + 1, ShopRow::FIRST_COIN_PACK + 2, ShopRow::AD_ENERGY,
+    ShopRow::JEWEL_ENERGY,    ShopRow::NORMAL_CHEST,        ShopRow::EPIC_CHEST,          ShopRow::REVIVAL};
+constexpr int ANY_STONE[] = {0, 36};
+constexpr size_t NAMED_AT_MOST = 12;
+
+/// What is missing, each thing once, grouped by what it is.
+class Lacks {
+public:
+    void Need(bool present, const std::string& what, const std::string& which) {
+        if (present) return;
+        auto group = std::ranges::find(_groups, what, &Group::what);
+        if (group == _groups.end()) group = _groups.insert(group, {what, {}});
+        if (std::ranges::find(group->which, which) == group->which.end()) group->which.push_back(which);
+    }
+
+    void Need(bool present, const std::string& what, int which) { Need(present, what, std::to_string(which)); }
+
+    void ThrowAny() const {
+        if (_groups.empty()) return;
+        std::vector<std::string> parts;
+        for (const Group& group : _groups) {
+            const size_t shown = std::min(group.which.size(), NAMED_AT_MOST);
+            std::string part =
+                fmt::format("{} {}", group.what, fmt::join(group.which.begin(), group.which.begin() + shown, ", "));
+            if (shown < group.which.size()) part += fmt::format(" and {} more", group.which.size() - shown);
+            parts.push_back(std::move(part));
+        }
+        throw TableError(fmt::format("table file: it lacks {}", fmt::join(parts, "; ")));
+    }
+
+private:
+    struct Group {
+        std::string what;
+        std::vector<std::string> which;
+    };
+    std::vector<Group> _groups;
+};
+
+bool NamesCategories(const std::vector<int>& ids) {
+    return !ids.empty() && std::ranges::find(CATEGORY_IDS, ids.front()) != std::end(CATEGORY_IDS);
+}
+
+void RequirePlayable(const ReadSeverData& rows) {
+    const auto require = [](bool holds, std::string_view lack, auto... arguments) {
+        if (!holds) throw TableError("table file: " + fmt::format(fmt::runtime(lack), arguments...));
+    };
+    require(FindRow(rows.Hero, &HeroSpec::Index, PLAYED_HERO), "it has no Hero row of Index {}", PLAYED_HERO);
+    require(FindRow(rows.Chapter, &ChapterSpec::Index, FIRST_CHAPTER), "it has no Chapter row of Index {}",
+            FIRST_CHAPTER);
+    require(std::ranges::any_of(rows.RoomData, [](const RoomSpec& row) { return row.Chapter == FIRST_CHAPTER; }),
+            "it has no RoomData rows of chapter {}", FIRST_CHAPTER);
+    require(!rows.ItemList.empty() && !rows.ItemInfo.empty(), "it has no ItemList or no ItemInfo rows");
+    // The first row names the languages.
+    require(rows.Localization.size() > 1, "it has no Localization rows");
+}
+
+void RequireRooms(const ReadSeverData& tables, const TableIndexes& indexes, Lacks& lacks) {
+    const auto& rooms = indexes.rooms.at(FIRST_CHAPTER);
+    for (int room = 1; room <= CHAPTER_ROOMS; ++room) {
+        lacks.Need(rooms.contains(room), fmt::format("RoomData rows of chapter {} for room", FIRST_CHAPTER), room);
+    }
+    for (const auto& [room, rows] : rooms) {
+        lacks.Need(room >= 1 && room <= CHAPTER_ROOMS, fmt::format("a room of chapter {} numbered", FIRST_CHAPTER),
+                   room);
+    }
+    for (const RoomSpec& row : tables.RoomData) {
+        if (row.MobCnt > 0) lacks.Need(indexes.monsters.Find(row.MobIdx), "Monster rows", row.MobIdx);
+        if (row.ShrineIdx != 0)
+            lacks.Need(FindRow(tables.Shrine, &ShrineSpec::Index, row.ShrineIdx), "Shrine rows", row.ShrineIdx);
+    }
+    for (int index = 1; index <= SCENE_OBJECTS; ++index) lacks.Need(indexes.objects.Find(index), "Object rows", index);
+    for (int index = 1; index <= SCENE_GIMMICKS; ++index) {
+        lacks.Need(FindRow(tables.Gimmick, &GimmickSpec::Index, index), "Gimmick rows", index);
+    }
+}
+
+void RequireAbilities(const ReadSeverData& tables, const TableIndexes& indexes, Lacks& lacks) {
+    for (const ShrineSpec& row : tables.Shrine) {
+        if (!NamesCategories(row.BuffTable)) {
+            for (const int buff : row.BuffTable) lacks.Need(indexes.buffs.Find(buff), "Buff rows", buff);
+        }
+        if (row.ShrineType == ShrineType::SummonShrine) {
+            lacks.Need(indexes.monsters.Find(static_cast<int>(row.Value1)), "Monster rows",
+                       static_cast<int>(row.Value1));
+        }
+    }
+    lacks.Need(std::ranges::any_of(
+                   tables.Buff, [](const BuffSpec& row) { return row.Chapter != 0 && row.Chapter <= FIRST_CHAPTER; }),
+               "Buff rows that offer a level-up card in chapter", FIRST_CHAPTER);
+    const HeroSpec& hero = *FindRow(tables.Hero, &HeroSpec::Index, PLAYED_HERO);
+    for (int level = 0; level <= hero.MBLvMax; ++level) {
+        lacks.Need(FindRow(tables.MainBuffLevel, &MainBuffLevel::Level, level), "MainBuffLevel rows of Level", level);
+    }
+    // The hero starts at level 1 and must be able to reach the next.
+    const int highest = tables.HeroExp.empty() ? 0 : std::ranges::max(tables.HeroExp, {}, &HeroExpSpec::Level).Level;
+    for (int level = 1; level <= std::max(highest, 2); ++level) {
+        lacks.Need(indexes.heroExp.Find(level), "HeroExp rows of Level", level);
+    }
+}
+
+void RequireItems(const ReadSeverData& tables, const TableIndexes& indexes, Lacks& lacks) {
+    const ChapterSpec& chapter = *indexes.chapters.Find(FIRST_CHAPTER);
+    for (const auto* drops : {&chapter.NormalDropTable, &chapter.EleteDropTable}) {
+        for (const int drop : *drops) lacks.Need(indexes.itemInfos.Find(drop), "ItemInfo rows", drop);
+    }
+    for (const int stone : {chapter.StoneIdx, chapter.EMobStoneIdx}) {
+        lacks.Need(ItemKindOfStone(stone) || std::ranges::find(ANY_STONE, stone) != std::end(ANY_STONE),
+                   "a stone numbered", stone);
+    }
+    // Grades are 1 to n, and fusion turns each into the next.
+    const int grades = static_cast<int>(tables.ItemDismantle.size());
+    for (int grade = 1; grade <= std::max(grades, 1); ++grade) {
+        lacks.Need(indexes.dismantling.Find(grade), "ItemDismantle rows of Grade", grade);
+    }
+    for (const ItemList& item : tables.ItemList) {
+        for (int grade = 1; grade <= grades; ++grade) {
+            lacks.Need(FindItemInfo(tables.ItemInfo, item.Index, grade), "ItemInfo rows of item and grade",
+                       fmt::format("{}/{}", item.Index, grade));
+        }
+    }
+    for (const ItemInfo& info : tables.ItemInfo) {
+        lacks.Need(indexes.items.Find(info.ItemIdx), "ItemList rows", info.ItemIdx);
+        for (const int option : {info.MainOption1, info.MainOption2, info.MainOption3}) {
+            if (option != 0) lacks.Need(indexes.options.Find(option), "ItemOption rows", option);
+        }
+        for (const std::string* list : {&info.subOption1, &info.subOption2, &info.subOption3}) {
+            for (const int option : StringToTable(*list)) {
+                if (option != 0) lacks.Need(indexes.options.Find(option), "ItemOption rows", option);
+            }
+        }
+        for (int level = 1; level <= info.maxLv; ++level) {
+            lacks.Need(indexes.enhancements.Find(level), "ItemEnhance rows of EnhanLv", level);
+        }
+    }
+    for (const int currency : OFFERED_CURRENCIES)
+        lacks.Need(indexes.currencies.Find(currency), "Currency rows", currency);
+    for (int stone = FIRST_STONE_ID; stone <= LAST_STONE_ID; ++stone) {
+        lacks.Need(indexes.currencies.Find(stone), "Currency rows", stone);
+    }
+    for (const int row : SHOP_ROWS) lacks.Need(indexes.shop.Find(row), "Shop rows of Rno", row);
+    lacks.Need(indexes.inventories.Find(1), "ItemInventory rows", 1);
+}
+
+/// The texts that the tables name; the screens' own are shipped with the game.
+void RequireTexts(const ReadSeverData& tables, Lacks& lacks) {
+    std::unordered_set<std::string> names;
+    std::unordered_set<int> keys;
+    for (const LocalizeText& row : tables.Localization) {
+        names.insert(row.Name);
+        keys.insert(row.Index);
+    }
+    const auto name = [&](const std::string& text) { lacks.Need(names.contains(text), "texts named", text); };
+    const auto key = [&](int text) { lacks.Need(keys.contains(text), "texts of Index", text); };
+    for (const ItemList& row : tables.ItemList) name(row.Name);
+    for (const CurrencySpec& row : tables.Currency) name(row.Name);
+    for (const BuffSpec& row : tables.Buff) {
+        name(row.SkillName);
+        name(row.SkillName + "_Ex");
+    }
+    for (const ItemOption& row : tables.ItemOption) key(row.LocalCode);
+    for (const ItemInfo& row : tables.ItemInfo) key(row.LocalCode);
+}
+
+}  // namespace
+
+void RequireComplete(const ReadSeverData& tables, const TableIndexes& indexes) {
+    Lacks lacks;
+    RequireRooms(tables, indexes, lacks);
+    RequireAbilities(tables, indexes, lacks);
+    RequireItems(tables, indexes, lacks);
+    RequireTexts(tables, lacks);
+    lacks.ThrowAny();
+}
+
+void LogBadSkillNames(const ReadSeverData& rows) {
+    for (const BuffSpec& row : rows.Buff) {
+        if (row.SkillType == StateEffectType::None) Log::Error("잘못된 스킬이름입니다. {}", row.SkillName);
+    }
+}
+
+ReadSeverData ReadTableFile(std::string_view json) {
+    ReadSeverData rows = ParseTableFile(json);
+    RequirePlayable(rows);
+    KeepInRange(rows);
+    DeriveFields(rows);
+    LogBadSkillNames(rows);
+    // Built aside, so that a file that cannot be built is refused before it replaces anything.
+    TableIndexes trial;
+    trial.Build(rows);
+    RequireComplete(rows, trial);
+    return rows;
+}
+
+}  // namespace drav
