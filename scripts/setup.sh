@@ -1,4 +1,4 @@
-# Shared by ./play and ./check, which source it with ROOT set to the top of the repository.
+# Shared by ./play, ./check and scripts/fuzz, which source it with ROOT set to the top of the repository.
 
 # Prints the package list: all of it for "check", the part above [check] otherwise.
 listed_packages() {
@@ -28,10 +28,12 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Every build takes as many jobs as CMAKE_BUILD_PARALLEL_LEVEL allows, else one for each processor: a clang build of
+# the fuzzing harnesses given more would crowd a machine that others share.
 build_preset() {
     (
         cd "$ROOT"
         [ -f "build/$1/build.ninja" ] || cmake --preset "$1" --log-level=WARNING
-        cmake --build --preset "$1"
+        cmake --build --preset "$1" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
     ) >&2
 }

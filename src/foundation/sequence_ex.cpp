@@ -1,6 +1,17 @@
 #include "foundation/sequence_ex.h"
 
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "foundation/tween_manager_ex.h"
+
+namespace drav {
+namespace {
+
+/// Cycles of a looping sequence begun in one frame at most.
+constexpr int MOST_CYCLES_A_FRAME = 100;
+
+}  // namespace
+}  // namespace drav
 
 namespace drav {
 
@@ -19,7 +30,7 @@ int SequenceEx::AppendCallback(Callback<> callback) {
 }
 
 int SequenceEx::AppendInterval(float seconds) {
-    return Add({._type = TweenType::Interval, ._interval = seconds});
+    return Add({._type = TweenType::Interval, ._interval = Time::Span(seconds)});
 }
 
 int SequenceEx::Join(Tween tween) {
@@ -61,7 +72,7 @@ void SequenceEx::ChangeEndValue(int step, TweenValue end, float duration) {
 }
 
 void SequenceEx::ChangeInterval(int step, float seconds) {
-    _sequentialTweens.at(step)._interval = seconds;
+    _sequentialTweens.at(step)._interval = Time::Span(seconds);
 }
 
 void SequenceEx::Play() {
@@ -95,9 +106,19 @@ void SequenceEx::FinishStep() {
     if (_sequentialTweens.empty()) return;
     if (++_index < _sequentialTweens.size()) return RunStep();
     _index = 0;
-    if (_repeatCount == Tween::FOREVER || ++_repeatTicker < _repeatCount) return RunStep();
+    if (_repeatCount == Tween::FOREVER || ++_repeatTicker < _repeatCount) return StartCycle();
     _repeatTicker = 0;
     _completeCallback();
+}
+
+void SequenceEx::StartCycle() {
+    if (std::exchange(_cycleFrame, Time::Frame()) != Time::Frame()) _cyclesThisFrame = 0;
+    if (++_cyclesThisFrame <= MOST_CYCLES_A_FRAME) return RunStep();
+    // Steps that take no time would repeat for ever within this frame; the next cycle waits for the next one.
+    const int stops = _stops;
+    World::Current().GetScheduler().CallLater(0, {this, [this, stops] {
+                                                      if (stops == _stops) StartCycle();
+                                                  }});
 }
 
 void SequenceEx::Stop() {

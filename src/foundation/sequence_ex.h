@@ -17,7 +17,7 @@ public:
     // Each returns the number of the new step.
     int Append(Tween tween);
     int AppendCallback(Callback<> callback);
-    /// Waits on scaled time, whatever `SetUpdate` says.
+    /// Waits on scaled time, whatever `SetUpdate` says; a wait below 0 or not a number is none.
     int AppendInterval(float seconds);
 
     /// Starts the tween together with the last step, whose own tween alone decides when the step ends.
@@ -55,6 +55,8 @@ private:
 
     int Add(TweenContainer step);
     void RunStep();
+    /// Runs the first step again, unless this frame has begun too many cycles already.
+    void StartCycle();
     void FinishStep();
 
     TweenUpdate _updateType = TweenUpdate::Scaled;
@@ -65,6 +67,8 @@ private:
     int _repeatTicker = 0;
     /// Counts stops, so that a callback step notices that its sequence was stopped or replayed under it.
     int _stops = 0;
+    std::int64_t _cycleFrame = -1;
+    int _cyclesThisFrame = 0;
 };
 
 }  // namespace drav

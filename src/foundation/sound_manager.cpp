@@ -116,7 +116,8 @@ void SoundManager::SetMusicVolume(float volume) {
 SoundManager::Clips SoundManager::Index(const std::vector<SoundPrefab>& list) {
     Clips clips;
     for (const SoundPrefab& sound : list) {
-        if (!clips.emplace(sound._name, sound._clip).second) Log::Error("The sound {} is listed twice.", sound._name);
+        if (!clips.emplace(sound._name, sound._clip).second)
+            Log::Error("사운드가 두 번 등록되었습니다. name : {}", sound._name);
     }
     return clips;
 }

@@ -35,6 +35,7 @@ void SelectManager::OnUpdate() {
 }
 
 void SelectManager::OnViewSelect() {
+    if (!_uiSelect->IsActiveSelf()) _scaleBeforeChoice = Time::Scale();
     Time::SetScale(0);
     InGameUI::Instance()->_joystic->SetActive(false);
     SoundManager::Instance()->PauseLoopSFX();
@@ -132,7 +133,9 @@ void SelectManager::Learn(PlayerActor& actor, const BuffSpec& row, StateType sta
 
 void SelectManager::OnCloseSelect() {
     InGameUI::ReleaseMovement();
-    Time::SetScale(1);
+    // The developer's key may open the choice under the pause, which must go on holding the run. A scale that changed
+    // while the choice was up, as the pause's end sets it, stays as it is.
+    if (Time::Scale() == 0) Time::SetScale(_scaleBeforeChoice);
     InGameUI::Instance()->_joystic->SetActive(true);
     SoundManager::Instance()->ResumeSFX();
     _uiSelect->SetActive(false);

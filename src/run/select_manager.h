@@ -46,6 +46,9 @@ private:
     static void Learn(PlayerActor& actor, const BuffSpec& row, StateType stateType);
     void OnCloseSelect();
     static void OnRemoveSelection(int index);
+
+    /// The time scale in force when the choice opened.
+    float _scaleBeforeChoice = 1;
 };
 
 }  // namespace drav

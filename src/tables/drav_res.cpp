@@ -7,7 +7,7 @@ template <class Key, class Entry>
 std::map<Key, Entry> IndexBy(const std::vector<Entry>& entries, Key Entry::*key) {
     std::map<Key, Entry> index;
     for (const Entry& entry : entries) {
-        if (!index.emplace(entry.*key, entry).second) Log::Error("The resource {} is listed twice.", entry.*key);
+        if (!index.emplace(entry.*key, entry).second) Log::Error("리소스가 두 번 등록되었습니다. key : {}", entry.*key);
     }
     return index;
 }

@@ -100,6 +100,37 @@ TEST_F(Foundation, AStepSequenceRunsItsCyclesOnScaledTimeAndCanBeReplayed) {
     EXPECT_EQ(object.Position(), UP);
 }
 
+/// Lengths come from tables that may hold any number. A sequence whose steps take no time goes on looping, a
+/// bounded number of cycles a frame; a wait that is not a number is no wait.
+TEST_F(Foundation, AStepSequenceEndsItsFrameWhateverItsStepsLast) {
+    Object& object = Object::Create("object");
+    for (const float seconds : {std::numeric_limits<float>::quiet_NaN(), 0.0f, -2147483648.0f}) {
+        int cycles = 0;
+        SequenceEx sequence;
+        sequence.AppendCallback({nullptr, [&] { ++cycles; }});
+        sequence.AppendInterval(seconds);
+        sequence.Append(Tweens::Move(object, RIGHT, seconds));
+        sequence.SetLoops(Tween::FOREVER).Play();
+        Step(3);
+        EXPECT_GT(cycles, 1) << seconds;
+        const int before = cycles;
+        sequence.Stop();
+        Step(3);
+        EXPECT_EQ(cycles, before) << seconds;
+    }
+    int calls = 0;
+    SequenceEx callbacks;
+    callbacks.AppendCallback({nullptr, [&] { ++calls; }});
+    callbacks.SetLoops(Tween::FOREVER).Play();
+    Step(3);
+    EXPECT_GT(calls, 3);
+    EXPECT_LT(calls, 10000);
+    callbacks.Stop();
+    const int before = calls;
+    Step(3);
+    EXPECT_EQ(calls, before);
+}
+
 TEST_F(Foundation, AStepSequenceCanBeStoppedReplayedKilledOrDestroyedInsideItsOwnStep) {
     using Owner = std::unique_ptr<SequenceEx>;
     const std::pair<void (*)(Owner&), std::string> cases[] = {

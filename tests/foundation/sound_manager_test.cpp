@@ -71,5 +71,19 @@ TEST_F(SoundManagerTest, BusySourcesComeBackAfterRealTime) {
     EXPECT_EQ(Player().PlaySFXLoop("FireLoop"), 1);
 }
 
+using SoundListTest = EngineTest;
+
+TEST_F(SoundListTest, ASoundListedTwiceIsSaidInOneLine) {
+    Mixer::Instance().OpenLoopback();
+    Template("SoundManager", [](Object& root) {
+        SoundManager& player = root.Add<SoundManager>();
+        player._sfxClips = {{"Click", std::make_shared<AudioClip>("effects/FireLoop")},
+                            {"Click", std::make_shared<AudioClip>("effects/Click")}};
+        root.AddChild("Effects").Add<AudioSource>();
+        root.AddChild("Music").Add<AudioSource>();
+    }).Instantiate();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("사운드가 두 번 등록되었습니다. name : Click")));
+}
+
 }  // namespace
 }  // namespace drav

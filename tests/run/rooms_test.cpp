@@ -86,7 +86,7 @@ TEST_F(RoomsTest, ADoorThatClosesWhileItOpensSwingsStraightBack) {
 TEST_F(RoomsTest, AChestCountsDamageAndTheLastOneOpensTheGateOfTheRoomThatTheHeroIsIn) {
     Start(0, 2);
     Room& room = RoomNumber(2);
-    SpawnDummy(FORWARD * -10.0f);  // so that room 2 is not cleared when the hero comes in
+    EnemyActor& foe = SpawnDummy(FORWARD * -10.0f);  // so that room 2 is not cleared when the hero comes in
     Enter(2);
     ASSERT_EQ(CurrentRoom(), 2);
     Obstacle& last = *room._obstacles.back();
@@ -96,8 +96,22 @@ TEST_F(RoomsTest, AChestCountsDamageAndTheLastOneOpensTheGateOfTheRoomThatTheHer
     last.BeHit(health - 0.1f, false);
     EXPECT_FALSE(last.IsDestroyed() || room.IsEnableExitGate());
     last.BeHit(1, false);
-    EXPECT_TRUE(room.IsEnableExitGate());
+    EXPECT_TRUE(last.IsDestroyed());
+    EXPECT_FALSE(room.IsEnableExitGate()) << "opened mid-fight";
     EXPECT_FALSE(last.BeHit(1, false));
+
+    foe.BeHit(foe._hp + 1, false, Hero());
+    EXPECT_TRUE(RunUntil([&] { return room.IsEnableExitGate(); }, 10)) << "the fight's end opens it";
+}
+
+TEST_F(RoomsTest, AChestOfARoomLeftBehindOpensNoGateOfTheNextRoomsFight) {
+    Start(0, 1);
+    Enter(2);
+    ASSERT_TRUE(Actors()._moveNextRoom && CurrentRoom() == 3);
+    Enter(3);
+    ASSERT_TRUE(RunUntil([] { return Actors().GetMonsterCount() > 0; }, 10));
+    RoomNumber(2)._obstacles.back()->Smash();
+    EXPECT_FALSE(RoomNumber(3).IsEnableExitGate());
 }
 
 TEST_F(RoomsTest, AChestBrokenOnTheWayOutLeavesThePortalOfTheNextRoomShut) {

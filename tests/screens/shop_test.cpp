@@ -1,4 +1,6 @@
+#include "engine/ui/text.h"
 #include "player/drav_network.h"
+#include "screens/lobby/ui_top_bar.h"
 #include "screens/lobby_test.h"
 
 namespace drav {
@@ -88,6 +90,24 @@ TEST_F(ShopTest, TheCoinCounterLeadsToThePacksWhichNeedTheirJewels) {
     EXPECT_FALSE(FindShown("FlyingCoin"));
 }
 
+TEST_F(ShopTest, TheChangeBesideACounterRisesFromItsPlaceEachTime) {
+    EnterWith({}, [](server::Account& account) { account.user.jewel = 100000; });
+    Click("TopBar/Coins");
+    const Object& change = UITopBar::Instance()->_addedCoinText->Self();
+    std::vector<float> rises;
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        Click("CoinPack1/Buy");
+        ASSERT_TRUE(RunUntil([&] { return change.IsActive(); }, 5));
+        const float start = change.LocalPosition().y;
+        RunFor(0.9f);
+        rises.push_back(change.LocalPosition().y - start);
+        Rest();
+    }
+    EXPECT_GT(rises[0], 20);
+    EXPECT_NEAR(rises[1], rises[0], 0.5f);
+    EXPECT_NEAR(rises[2], rises[0], 0.5f);
+}
+
 TEST_F(ShopTest, ADoubleTapPaysOnceAndATapAfterAPauseAgain) {
     struct Case {
         const char* way;
@@ -109,6 +129,28 @@ TEST_F(ShopTest, ADoubleTapPaysOnceAndATapAfterAPauseAgain) {
         }
         Rest();
         EXPECT_EQ(Requests(spend.request).size() - before, spend.purchases) << spend.button;
+    }
+    ExpectCurrenciesOfServer();
+}
+
+/// The guard against a double tap lasts from a purchase, so a steady run of taps keeps buying.
+TEST_F(ShopTest, ARunOfTapsBuysAgainOnceTheGuardAfterEachPurchaseHasPassed) {
+    struct Case {
+        int taps;
+        float apart;
+        size_t purchases;
+    };
+    EnterWith({}, [](server::Account& account) { account.user.jewel = 100000; });
+    Click("TopBar/Coins");
+    const Vec2 point = Finger::CenterOf(Finger::Shown("CoinPack1/Buy"));
+    for (const Case run : {Case{4, 0.4f, 2}, Case{6, 0.45f, 3}, Case{3, 0.6f, 3}}) {
+        const size_t before = Requests("set_product").size();
+        for (int tap = 0; tap < run.taps; ++tap) {
+            Finger::TapAt(point);
+            RunFor(run.apart);
+        }
+        Rest();
+        EXPECT_EQ(Requests("set_product").size() - before, run.purchases) << run.taps << " taps " << run.apart;
     }
     ExpectCurrenciesOfServer();
 }

@@ -133,11 +133,13 @@ TEST_F(SdkSceneTest, TheAdAndEventPanelsReachTheirServices) {
     EXPECT_THAT(sent, AllOf(HasSubstr("AGE_GATE_ENDED"), HasSubstr("PLAYER_BALL_INDEX")));
 }
 
+/// MoPub comes first, chosen before any banner was made: both networks' banners are made then, and only the chosen
+/// one may show.
 TEST_F(SdkSceneTest, TheBannerOfEitherNetworkComesBackWhenAdFreeEnds) {
     LogIn();
     RunFor(2);
     Tap("Main/Ads");
-    for (const char* network : {"AdMob", "MoPub"}) {
+    for (const char* network : {"MoPub", "AdMob"}) {
         SCOPED_TRACE(network);
         std::vector<bool> shown;
         for (const char* toggle : {network, "AdPanel/Banner", "AdPanel/Ad-free", "AdPanel/Ad-free", "AdPanel/Banner"}) {

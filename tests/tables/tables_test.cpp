@@ -223,7 +223,7 @@ TEST_F(TablesTest, OfTwoResourcesWithOneKeyTheFirstStays) {
     Template("DravRes", [](Object& root) {
         root.Add<DravRes>()._buff = {{1, Sprite("icons/coin")}, {1, Sprite("icons/jewel")}};
     }).Instantiate();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("listed twice")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("리소스가 두 번 등록되었습니다. key : 1")));
     EXPECT_EQ(DravRes::Instance()->GetBuffResourceInfo(1)->_itemSprite, Sprite("icons/coin"));
 }
 

@@ -2,8 +2,15 @@
 
 #include "engine/core/engine.h"
 
+#include <cmath>
+#include <limits>
+
 namespace drav {
 namespace {
+
+/// A frame raises the events of this many passes of a looping clip at most. More would only repeat them, and a speed
+/// that a table set too high must not hold up the frame; the clip's time still moves on by the whole frame.
+constexpr int MOST_PASSES_A_FRAME = 16;
 
 Vec3* ChannelOf(Offset& offset, Track::Channel channel) {
     switch (channel) {
@@ -81,17 +88,26 @@ void ClipPlayer::FadeTo(std::string_view state, float seconds) {
 
 void ClipPlayer::Advance() {
     const float seconds = (realTime ? Time::RealDelta() : Time::Delta()) * speed;
-    if (!_now.clip || seconds <= 0) return;
+    // Also false for a speed that is not a number.
+    if (!_now.clip || !(seconds > 0)) return;
     _fadeElapsed += seconds;
     if (_fadeElapsed >= _fadeSeconds) _left = {};
 
     const Clip& clip = *_now.clip;
-    float time = _now.time + seconds / clip.length;
-    for (; clip.loop && time >= 1; time -= 1) {
-        if (!RaiseEventsUpTo(1)) return;
-        _nextEvent = 0;
+    // A clip of no length, or one met at an endless speed, is played through in this frame.
+    double share = static_cast<double>(seconds) / clip.length;
+    if (!(clip.length > 0) || std::isnan(share)) share = std::numeric_limits<double>::infinity();
+    double time = _now.time + share;
+    if (clip.loop && time >= 1) {
+        const double passes = std::floor(time);
+        const double raised = std::min(passes, static_cast<double>(MOST_PASSES_A_FRAME));
+        for (int pass = 0; pass < raised; ++pass) {
+            if (!RaiseEventsUpTo(1)) return;
+            _nextEvent = 0;
+        }
+        time = std::isfinite(time) ? time - passes : 0;
     }
-    _now.time = std::min(time, 1.0f);
+    _now.time = static_cast<float>(std::min(time, 1.0));
     if (RaiseEventsUpTo(_now.time) && time >= 1 && !clip.next.empty()) Play(clip.next);
 }
 

@@ -12,8 +12,10 @@ namespace drav {
 /// after its object was switched off. A model on the same object is posed by it when drawn.
 class ClipPlayer : public Component {
 public:
-    /// Raised once a pass for each event of the playing clip, at any speed and frame length.
+    /// Raised once a pass for each event of the playing clip, at any speed and frame length, for at most 16 passes a
+    /// frame.
     Event<const AnimationEvent&> EventHandler;
+    /// A speed that is not above 0 (or not a number) holds the clip where it is.
     float speed = 1;
     /// Plays on while the time scale is 0.
     bool realTime = false;

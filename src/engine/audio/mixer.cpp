@@ -29,6 +29,9 @@ constexpr float MASTER_GAIN = 1.7f;
 constexpr double SHORTEST_REPEAT = 0.03;
 /// Even a sound stopped at once takes this long, since a cut wave clicks.
 constexpr float SHORTEST_FADE = 0.03f;
+/// A device that takes longer than this to open is waiting on a sound server, which may never answer: a silent game
+/// then gives its reason in the log.
+constexpr double SLOW_OPEN_SECONDS = 5;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -192,6 +195,8 @@ void Mixer::Open(Opener opener) {
         handover->done = true;
     }
     _handover = std::move(handover);
+    _openedAt = Time::RealNow();
+    _saidSlowOpen = false;
 }
 
 void Mixer::OpenLoopback() {
@@ -210,7 +215,14 @@ void Mixer::TakeDevice() {
     OutputPtr output;
     {
         const std::lock_guard lock(_handover->mutex);
-        if (!_handover->done) return;
+        if (!_handover->done) {
+            if (!_saidSlowOpen && Time::RealNow() - _openedAt >= SLOW_OPEN_SECONDS) {
+                _saidSlowOpen = true;
+                Log::Warning("The sound device has not opened after {} s; the game stays silent until it does.",
+                             SLOW_OPEN_SECONDS);
+            }
+            return;
+        }
         output = std::move(_handover->output);
     }
     _handover.reset();

@@ -38,7 +38,8 @@ public:
 
     /// Opens a device away from the frame loop; the first frame after it is open takes it into use. Until then the
     /// game is silent: a one-shot is not heard, since it would come too late, while a loop waits for the device, as
-    /// it still belongs to what is shown. Without a device it logs a warning and the game stays silent.
+    /// it still belongs to what is shown. Without a device it logs a warning and the game stays silent; a device still
+    /// opening after 5 s of real time is logged once.
     void Open(Opener opener = SystemDevice);
     /// Opens a loopback device at once.
     void OpenLoopback();
@@ -82,6 +83,9 @@ private:
     std::vector<Waiting> _waiting;
     VoiceId _lastId = 0;
     bool _focused = true;
+    /// When the device began to open, in real time, and whether its slowness has been logged.
+    double _openedAt = 0;
+    bool _saidSlowOpen = false;
 };
 
 }  // namespace drav

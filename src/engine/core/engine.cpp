@@ -9,6 +9,9 @@ namespace {
 /// After a longer stall the game slows down instead of jumping, which also bounds the physics catch-up.
 constexpr float LONGEST_FRAME = 0.1f;
 constexpr float SMOOTHING = 0.2f;
+/// A frame makes up for this many physics steps at most; at a high time scale the world then moves slower than asked
+/// rather than stall the frame.
+constexpr int MOST_PHYSICS_STEPS = 10;
 
 }  // namespace
 
@@ -76,7 +79,7 @@ void Engine::Step(float realSeconds) {
 }
 
 void Engine::RunPhysicsSteps() {
-    clock.physicsDebt += clock.delta;
+    clock.physicsDebt = std::min(clock.physicsDebt + clock.delta, double{MOST_PHYSICS_STEPS * Time::PHYSICS_STEP});
     const float frameDelta = std::exchange(clock.delta, Time::PHYSICS_STEP);
     for (; clock.physicsDebt >= Time::PHYSICS_STEP; clock.physicsDebt -= Time::PHYSICS_STEP) {
         _world->PhysicsStep();

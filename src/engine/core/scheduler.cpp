@@ -50,7 +50,8 @@ void Scheduler::Resume(RoutineHandle::State& state) {
     if (handle.done()) state.stopped = true;
     if (promise.error) Guarded([&] { std::rethrow_exception(promise.error); });
     state.waiting = promise.wait.kind;
-    state.due = (state.waiting == Wait::Kind::Seconds ? Time::Now() : Time::RealNow()) + promise.wait.seconds;
+    state.due =
+        (state.waiting == Wait::Kind::Seconds ? Time::Now() : Time::RealNow()) + Time::Span(promise.wait.seconds);
     state.since = Time::Frame();
 }
 
@@ -76,7 +77,7 @@ void Scheduler::ResumeAtEndOfFrame() {
 }
 
 void Scheduler::CallLater(float seconds, Callback<> call) {
-    _calls.push_back({Time::Now() + seconds, std::move(call)});
+    _calls.push_back({Time::Now() + Time::Span(seconds), std::move(call)});
 }
 
 void Scheduler::RunDueCalls() {

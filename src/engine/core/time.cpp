@@ -35,7 +35,7 @@ float Scale() {
 }
 
 void SetScale(float scale) {
-    Engine::Current().clock.scale = std::max(scale, 0.0f);
+    Engine::Current().clock.scale = std::min(Span(scale), LARGEST_SCALE);
 }
 
 float PhysicsFraction() {

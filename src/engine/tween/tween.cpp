@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 
+#include "engine/core/time.h"
 #include "engine/tween/tween_state.h"
 
 namespace drav {
@@ -25,7 +26,7 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (*this) _state->delay = seconds;
+    if (*this) _state->delay = Time::Span(seconds);
     return *this;
 }
 
@@ -100,7 +101,7 @@ Sequence& Sequence::Join(const Tween& tween) {
 
 Sequence& Sequence::AppendInterval(float seconds) {
     _state->lastAppendedAt = _state->duration;
-    _state->duration += seconds;
+    _state->duration += Time::Span(seconds);
     return *this;
 }
 
@@ -116,7 +117,7 @@ Tween Tweens::Custom(const Tracked& target, std::function<TweenValue()> read,
     state->read = std::move(read);
     state->apply = std::move(apply);
     state->end = end;
-    state->duration = std::max(seconds, 0.0f);
+    state->duration = Time::Span(seconds);
     return Tween(std::move(state));
 }
 

@@ -3,6 +3,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace drav {
 namespace {
 
@@ -57,9 +61,11 @@ bool TweenState::Seek(double time) {
 
     const bool ends = loops != Tween::FOREVER && time + TIME_TOLERANCE >= TotalSeconds();
     const double cycles = duration > 0 ? std::max(running, 0.0) / duration : 0;
-    const int cycle = ends ? loops - 1 : static_cast<int>(cycles);
+    // A loop of a tiny duration may have run more cycles than an int counts; their number then no longer shows.
+    const double whole = std::min(std::floor(cycles), double{std::numeric_limits<int>::max()});
+    const int cycle = ends ? loops - 1 : static_cast<int>(whole);
     const int rewinds = _rewinds;
-    Show(cycle, ends ? 1 : static_cast<float>(cycles - cycle));
+    Show(cycle, ends ? 1 : static_cast<float>(std::clamp(cycles - whole, 0.0, 1.0)));
     if (!ends || !IsAlive() || rewinds != _rewinds) return false;
 
     playing = false;
@@ -74,7 +80,8 @@ void TweenState::Show(int cycle, float share) {
             RunSteps(duration);
             RearmSteps();
         }
-        return RunSteps(share * duration);
+        // Not a number in an endless sequence, which never gets on.
+        return RunSteps(share > 0 ? share * duration : 0);
     }
     if (!start) start = read();
     if (loopType == LoopType::Yoyo && cycle % 2 == 1) share = 1 - share;

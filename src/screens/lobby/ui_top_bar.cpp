@@ -20,10 +20,12 @@ constexpr float ICON_START_SCALE = 1.5f;
 constexpr float ICON_SHRINK_SECONDS = 0.36f;
 constexpr float ICON_FLIGHT_SECONDS = 1;
 
-void ShowChange(Text& counter, Text& changeText, int change, int value) {
+/// `restHeight` is where the change text waits between rises; each rise starts there.
+void ShowChange(Text& counter, Text& changeText, int change, int value, float restHeight) {
     Object& object = changeText.Self();
     object.SetActive(true);
     Tweens::Kill(object);
+    object.SetLocalPosition(WithY(object.LocalPosition(), restHeight));
     changeText.SetText(fmt::format("{:+}", change));
     const auto roll = [&counter, &object, value] {
         object.SetActive(false);
@@ -49,6 +51,9 @@ void LaunchIcon(const Template& icon, Object& counter) {
 void UITopBar::OnStart() {
     GlobalTimer::Instance()->EnergeyChangeHandler.Add(this, &UITopBar::OnUpdateEnergyCount);
     GlobalTimer::Instance()->EnergyTimeChangeHandler.Add(this, &UITopBar::OnUpdateEnergyTime);
+    for (const Text* change : {_addedEnergyText, _addedCoinText, _addedJewelText}) {
+        _changeRestHeights[&change->Self()] = change->Self().LocalPosition().y;
+    }
     DravData& data = *DravData::Instance();
     data.OnEnergyUpdateHandler.Add(this, &UITopBar::OnUpdateEnergyCount);
     data.OnCoinUpdateHandler.Add(this, &UITopBar::UpdateCoin);
@@ -77,10 +82,13 @@ void UITopBar::ShowValue(Text& counter, Text& changeText, std::optional<int>& sh
     if (!before) return counter.SetText(std::to_string(value));
     const int change = value - *before;
     if (change == 0) return;
-    Sequence(*this).AppendInterval(CHANGE_DELAY).AppendCallback([&counter, &changeText, change, value, chimes] {
-        if (chimes && change > 0) PlaySound("GetCoinEnd");
-        ShowChange(counter, changeText, change, value);
-    });
+    const float restHeight = _changeRestHeights.at(&changeText.Self());
+    Sequence(*this)
+        .AppendInterval(CHANGE_DELAY)
+        .AppendCallback([&counter, &changeText, change, value, chimes, restHeight] {
+            if (chimes && change > 0) PlaySound("GetCoinEnd");
+            ShowChange(counter, changeText, change, value, restHeight);
+        });
 }
 
 void UITopBar::OnUpdateEnergyTime(std::chrono::seconds remaining) {

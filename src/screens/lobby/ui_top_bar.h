@@ -4,6 +4,7 @@
 #include "foundation/singleton.h"
 
 #include <chrono>
+#include <map>
 #include <optional>
 
 namespace drav {
@@ -37,6 +38,8 @@ private:
 
     // The values last announced; none before the first.
     std::optional<int> _oldEnergy, _oldCoin, _oldJewel;
+    /// The local height of each change text as the scene placed it, before its first rise.
+    std::map<const Object*, float> _changeRestHeights;
 };
 
 }  // namespace drav

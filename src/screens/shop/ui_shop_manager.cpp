@@ -11,9 +11,9 @@ namespace {
 constexpr int LARGEST_COIN_PACK = 10;
 constexpr int LARGEST_PACK_ICONS = 10;
 constexpr int PACK_ICONS = 5;
-/// Taps on one coin pack that follow each other closer than this, in real seconds, are one tap series: a double tap
-/// buys one pack.
-constexpr double TAP_SERIES_SECONDS = 0.5;
+/// Taps on a coin pack closer than this after its purchase, in real seconds, belong to that purchase: a double tap
+/// buys one pack, while a steady run of slower taps goes on buying.
+constexpr double PURCHASE_GUARD_SECONDS = 0.5;
 
 /// Returns how the chest would be paid for.
 ChestPayment ShowOffer(const ChestOffer& offer, Text& timer, Text& spareKeys, Text& keys, Text& price,
@@ -56,10 +56,10 @@ void UIShopManager::InitDesc() {
 
 void UIShopManager::OnClickCoin(int product, int price, int coins) {
     const double now = Time::RealNow();
-    const bool sameSeries = product == _lastCoinProduct && now - _lastCoinTap < TAP_SERIES_SECONDS;
+    const bool guarded = product == _lastCoinProduct && now - _lastCoinPurchase < PURCHASE_GUARD_SECONDS;
+    if (guarded || !DravData::Instance()->CheckJewel(price)) return;
     _lastCoinProduct = product;
-    _lastCoinTap = now;
-    if (sameSeries || !DravData::Instance()->CheckJewel(price)) return;
+    _lastCoinPurchase = now;
     SendAppEvent& report = *SendAppEvent::Instance();
     report.CURRENCY_SINK_JEWEL(-price, UserRecord().jewel, "Jewel Consumed", "2-3. Coin Purchase", "4. Shop");
     report.CURRENCY_SINK_COIN(coins, UserRecord().coin, "Coin Earned", "1-6. Shop Purchase", "4. Shop");

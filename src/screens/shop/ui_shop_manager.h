@@ -65,9 +65,9 @@ private:
     Ref<Popup_BoxGacha> _scShop;
     /// The chest being opened.
     ChestKind _boxType = ChestKind::Normal;
-    /// The coin pack tapped last, and when in real seconds.
+    /// The coin pack bought last, and when in real seconds.
     int _lastCoinProduct = 0;
-    double _lastCoinTap = 0;
+    double _lastCoinPurchase = 0;
 };
 
 }  // namespace drav

@@ -58,6 +58,10 @@ void AdManager::CreateBannerUnits() {
         }
     }
     _banner = Current(_bannerPool);
+    // Both networks' banners are made, and one shows as soon as it has loaded: only the chosen network's may.
+    for (ADBanner* unit : _bannerPool) {
+        if (unit != _banner) unit->Show(false);
+    }
 }
 
 void AdManager::CreateInterstitialUnits() {
@@ -241,8 +245,10 @@ void AdManager::ShowBanner(bool show) {
         AppEventManager::Instance()->AFEventAdImpression(ADType::Banner);
         AppEventManager::Instance()->AFEventBannerImpression();
     } else if (_banner) {
-        _banner->Show(false);
-        if (!allowed) _banner->SetAdFree();
+        for (ADBanner* unit : _bannerPool) {
+            unit->Show(false);
+            if (!allowed) unit->SetAdFree();
+        }
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-std::shared_ptr<const AnimatorController> Clips(std::initializer_list<std::string_view> lines) {
+std::shared_ptr<AnimatorController> Clips(std::initializer_list<std::string_view> lines) {
     auto controller = std::make_shared<AnimatorController>();
     int number = 0;
     for (const std::string_view text : lines) {
@@ -23,11 +23,13 @@ std::shared_ptr<const AnimatorController> Clips(std::initializer_list<std::strin
 
 class AnimatorTest : public EngineTest {
 protected:
-    Animator& Make(std::initializer_list<std::string_view> lines) {
+    Animator& Make(std::initializer_list<std::string_view> lines) { return Make(Clips(lines)); }
+
+    Animator& Make(std::shared_ptr<const AnimatorController> controller) {
         Object& object = Object::Create("Chest");
         lid = &object.AddChild("lid");
         lid->SetLocalPosition(UP);
-        auto& animator = object.Add<Animator>(Clips(lines));
+        auto& animator = object.Add<Animator>(std::move(controller));
         animator.EventHandler.Add(nullptr,
                                   [this](const AnimationEvent& event) { heard.push_back(event.name + event.text); });
         return animator;
@@ -45,6 +47,34 @@ TEST_F(AnimatorTest, EventsFireOnceAPassAtAnySpeed) {
         Step(RoundToInt(150 / speed));
         EXPECT_THAT(heard, ElementsAre("StepLeft", "StepRight", "StepLeft", "StepRight", "StepLeft")) << speed;
         animator.Self().DestroyNow();
+    }
+}
+
+/// Speeds and lengths come from tables that may hold any number; none may hold up the frame or leave a pose that is
+/// no place. Events of a frame that covers a great many passes fire for a few of them only.
+TEST_F(AnimatorTest, NoSpeedOrLengthHoldsUpTheFrame) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+    for (const float speed : {-2147483648.0f, 2147483647.0f, INF, NOT_A_NUMBER, 150.0f}) {
+        for (const float length : {1.0f, 0.0f, 1e-30f, -1.0f, INF, NOT_A_NUMBER}) {
+            heard.clear();
+            const auto controller = Clips(
+                {"clip Kick 1 then Walk", "event .5 Kick", "clip Walk 1 loop", "move lid 1: 0 1 0", "event 0 Step"});
+            for (Clip& clip : controller->clips) clip.length = length;
+            Animator& animator = Make(controller);
+            animator.speed = speed;
+            Step(3);
+            const std::string state(animator.CurrentState());
+            SCOPED_TRACE(testing::Message() << "speed " << speed << ", length " << length);
+            EXPECT_LT(heard.size(), 100u);
+            EXPECT_TRUE(std::isfinite(lid->LocalPosition().y));
+            if (speed > 0 && length != INF) {
+                EXPECT_EQ(state, "Walk");
+            } else if (!(speed > 0)) {
+                EXPECT_THAT(heard, testing::IsEmpty());
+            }
+            animator.Self().DestroyNow();
+        }
     }
 }
 

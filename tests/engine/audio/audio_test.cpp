@@ -87,6 +87,25 @@ TEST_F(MixerTest, WhileTheDeviceOpensOneShotsAreLostAndLoopsWaitForIt) {
     EXPECT_FALSE(isAudible());
 }
 
+/// A game that stays silent because its sound server does not answer says why, once, and not before it is slow.
+TEST_F(MixerTest, ADeviceStillOpeningAfterFiveSecondsIsSaidOnce) {
+    const auto saidSlow = [&] {
+        return std::ranges::count_if(
+            logLines, [](const std::string& line) { return line.find("has not opened after 5 s") != line.npos; });
+    };
+    HeldSoundDevice device;
+    Mixer::Instance().Open(device.Opener());
+    RunFor(4.9f);
+    EXPECT_EQ(saidSlow(), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(saidSlow(), 1);
+    RunFor(10);
+    EXPECT_EQ(saidSlow(), 1);
+    device.Release();
+    ASSERT_TRUE(AwaitDevice([] { return !Mixer::Instance().IsOpening(); }, [&] { Step(); }));
+    EXPECT_EQ(saidSlow(), 1);
+}
+
 TEST_F(MixerTest, AnEngineMayEndWhileItsDeviceStillOpens) {
     HeldSoundDevice device;
     Mixer::Instance().Open(device.Opener());

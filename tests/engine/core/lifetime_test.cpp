@@ -156,6 +156,40 @@ TEST_F(Lifetimes, RoutinesFollowTheirClockAndEndOnDeactivation) {
     EXPECT_THAT(Take(), ElementsAre());
 }
 
+/// Waits and time scales come from tables that may hold any number: a wait that is not a number is no wait, and a
+/// frame of any scale ends, its physics catching up a bounded number of steps.
+TEST_F(Lifetimes, NoWaitOrTimeScaleHoldsUpTheFrame) {
+    Probe& probe = Make("a");
+    probe.SetEnabled(false);
+    const float waits[] = {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity(),
+                           -2147483648.0f};
+    for (const float seconds : waits) {
+        probe.StartRoutine(probe.Repeat(Seconds(seconds)));
+        probe.StartRoutine(probe.Repeat(RealSeconds(seconds)));
+        probe.CallLater(seconds, {&probe, [&] { probe.Note("call"); }});
+    }
+    Take();
+    Step(2);
+    EXPECT_EQ(Take().size(), 2 * (2 * std::size(waits)) + std::size(waits));
+    probe.Self().SetActive(false);
+
+    Probe& stepper = Make("b");
+    for (const float scale :
+         {std::numeric_limits<float>::infinity(), 2147483647.0f, 1e30f, std::numeric_limits<float>::quiet_NaN()}) {
+        Time::SetScale(scale);
+        Take();
+        Step(2);
+        const auto steps = std::ranges::count(trace, std::string("b.step"));
+        EXPECT_LT(steps, 1000) << scale;
+        EXPECT_TRUE(std::isfinite(Time::Now())) << scale;
+    }
+    Time::SetScale(1);
+    Take();
+    RunFor(1);
+    EXPECT_NEAR(std::ranges::count(trace, std::string("b.step")), 50, 2);
+    stepper.Self().DestroyNow();
+}
+
 TEST_F(Lifetimes, AnEventCanGainAndLoseListenersWhileRaised) {
     Probe &a = Make("a"), &b = Make("b"), &c = Make("c"), &d = Make("d");
     Event<> event;

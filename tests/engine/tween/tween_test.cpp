@@ -39,6 +39,29 @@ TEST_F(TweenTest, LoopsAndClocks) {
     EXPECT_EQ(real.LocalScale(), ZERO);
 }
 
+/// Durations and delays come from tables that may hold any number: each frame ends, nothing is moved to a place that
+/// is no place, and a length that is not a number is no length.
+TEST_F(TweenTest, AnyDurationOrDelayEndsItsFrame) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    for (const float seconds :
+         {std::numeric_limits<float>::quiet_NaN(), INF, -INF, -2147483648.0f, 2147483647.0f, 0.0f, 1e-30f}) {
+        SCOPED_TRACE(seconds);
+        Object& object = Object::Create("object");
+        int completions = 0;
+        const Callback<> completed{&object, [&] { ++completions; }};
+        Tweens::MoveY(object, 4, seconds).SetDelay(seconds).OnComplete(completed);
+        Sequence(object).AppendInterval(seconds).AppendCallback([&] { ++completions; });
+        Tweens::Scale(object, ZERO, seconds).SetLoops(Tween::FOREVER, LoopType::Yoyo);
+        Tweens::LocalRotate(object, {0, 90, 0}, seconds).SetLoops(2147483647, LoopType::Incremental);
+        RunFor(2);
+        RunFor(1000);
+        EXPECT_EQ(completions, seconds < 1000 || std::isnan(seconds) ? 2 : 0);
+        EXPECT_TRUE(std::isfinite(object.Position().x) && std::isfinite(object.Position().y));
+        EXPECT_TRUE(std::isfinite(object.Forward().x) && std::isfinite(object.LocalScale().x));
+        object.DestroyNow();
+    }
+}
+
 TEST_F(TweenTest, ASequenceRunsEveryStepEvenInOneLongFrame) {
     Object& object = Object::Create("object");
     Vec3 between{};

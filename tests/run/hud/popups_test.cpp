@@ -1,8 +1,10 @@
 #include "engine/services/sample_ads.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/scene_change.h"
 #include "player/game_user_data.h"
 #include "run/hud/hud_test.h"
+#include "run/hud/select_cell.h"
 #include "run/select_manager.h"
 #include "support/event_journal.h"
 #include "support/outfit.h"
@@ -281,6 +283,33 @@ TEST_F(PopupsTest, PauseStopsTimeAndListsWhatTheRunHasBrought) {
     Finger::Tap("Resume");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Finger::FindShown("Movement"));
+}
+
+/// The developer's key opens the choice whatever is up; closing it gives back the time scale that it found, unless
+/// that was changed meanwhile. Under the pause the cards lie beneath the pause popup, so their clicks are raised here.
+TEST_F(PopupsTest, TheDevelopersChoiceGivesBackTheTimeScaleThatItFound) {
+    StartRun();
+    const auto choose = [this] {
+        WaitFor("AbilityChoice");
+        SelectManager::Instance()->_selectCell[0]->Self().Get<Button>()->onClick();
+        EXPECT_FALSE(Finger::FindShown("AbilityChoice"));
+    };
+    Finger::Press(Key::Escape);
+    ASSERT_TRUE(Finger::FindShown("PausePopup"));
+    Finger::Press(Key::C);
+    Finger::Press(Key::C);
+    choose();
+    EXPECT_TRUE(Finger::FindShown("PausePopup"));
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Finger::Press(Key::C);
+    Finger::Tap("Resume");
+    choose();
+    EXPECT_EQ(Time::Scale(), 1) << "the pause that was up has ended";
+
+    Finger::Press(Key::C);
+    choose();
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(PopupsTest, ALevelUpBehindTheLoadingPanelDoesNotStopTheLoad) {

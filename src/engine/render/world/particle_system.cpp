@@ -1,6 +1,10 @@
 #include "engine/render/world/particle_system.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
+
+#include <algorithm>
+#include <cmath>
 #include "engine/render/world/world_renderer.h"
 
 namespace drav {
@@ -57,7 +61,8 @@ void ParticleSystem::Play() {
 void ParticleSystem::SetSimulationSpeed(float speed) {
     _ageThen = Age();
     _then = Now();
-    _speed = speed;
+    // Ages beyond what a double holds would leave particles nowhere.
+    _speed = std::isnan(speed) ? 0 : std::clamp(speed, -Time::LARGEST_SCALE, Time::LARGEST_SCALE);
 }
 
 void ParticleSystem::Draw(WorldRenderer& renderer) {

@@ -17,6 +17,7 @@ public:
 
     /// Starts again.
     void Play();
+    /// Held between -100 and 100; one that is not a number holds the effect still.
     void SetSimulationSpeed(float speed);
 
     const ParticleEffect& GetEffect() const { return *_effect; }

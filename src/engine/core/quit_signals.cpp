@@ -1,0 +1,51 @@
+#include "engine/core/quit_signals.h"
+
+#include "engine/core/engine.h"
+
+#include <array>
+#include <atomic>
+#include <csignal>
+
+namespace drav {
+namespace {
+
+constexpr std::array<int, 2> QUIT_SIGNALS = {SIGINT, SIGTERM};
+
+/// The signal received, 0 for none. A handler may touch nothing but a lock-free atomic.
+std::atomic<int> received = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
+
+std::array<struct sigaction, QUIT_SIGNALS.size()> previous;
+
+void OnSignal(int number) {
+    received = number;
+}
+
+const char* NameOf(int number) {
+    return number == SIGINT ? "SIGINT" : "SIGTERM";
+}
+
+}  // namespace
+
+QuitSignals::QuitSignals(Engine& engine) : _engine(engine) {
+    received = 0;
+    struct sigaction action = {};
+    action.sa_handler = &OnSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < QUIT_SIGNALS.size(); ++i) sigaction(QUIT_SIGNALS[i], &action, &previous[i]);
+    engine.On(Phase::Input).Add(this, &QuitSignals::Check);
+}
+
+QuitSignals::~QuitSignals() {
+    for (std::size_t i = 0; i < QUIT_SIGNALS.size(); ++i) sigaction(QUIT_SIGNALS[i], &previous[i], nullptr);
+}
+
+void QuitSignals::Check() {
+    const int number = received.exchange(0);
+    if (number == 0) return;
+    Log::Info("{} received; the game ends as on a quit.", NameOf(number));
+    _engine.Quit();
+}
+
+}  // namespace drav
