@@ -187,14 +187,30 @@ TEST_F(TitleTest, ACachedFileThatCannotBeReadOrBuiltIsFetchedAgain) {
     }
 }
 
-TEST_F(TitleTest, AnyOtherFailureEndsTheChain) {
+TEST_F(TitleTest, EachFailedStepAfterSignInShowsTheConnectionFailure) {
+    const HttpResponse failures[] = {{.message = "Unreachable"}, {500, "<html>Internal Server Error</html>"}};
     for (const char* step : {"/version", "/auth/login", "/users/", "/item/"}) {
-        FailRequests(step);
-        Launch();
-        EXPECT_FALSE(PromptAppears()) << step;
-        EXPECT_THAT(Requests().back().url, HasSubstr(step));
-        EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+        for (const HttpResponse& failure : failures) {
+            FailRequests(step, 1, failure);
+            Launch();
+            EXPECT_TRUE(RunUntil([] { return Finger::FindShown("Popup_LoginError"); }, 8)) << step;
+            EXPECT_FALSE(Finger::FindShown("Prompt")) << step;
+            EXPECT_THAT(Requests().back().url, HasSubstr(step));
+            EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+            RunFor(1);
+            EXPECT_THAT(Requests().back().url, HasSubstr(step)) << "nothing more is asked";
+        }
     }
+    language = SystemLanguage::Korean;
+    FailRequests("/version");
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Finger::FindShown("Popup_LoginError"); }, 8));
+    TakeErrors();
+    RunFor(0.5f);
+    EXPECT_EQ(Finger::TextOf("Popup_LoginError"), "접속실패");
+    Finger::Capture("login_error_ko");
+    Finger::Tap("Popup_LoginError/Confirm");
+    EXPECT_TRUE(engine->IsQuitting());
 }
 
 TEST_F(TitleTest, ASlowSoundDeviceHoldsUpNeitherTheTitleNorItsPromptAndTheMusicBeginsWhenItArrives) {
