@@ -8,6 +8,7 @@
 #include "player/drav_data.h"
 #include "player/game_user_data.h"
 #include "run/game_manager.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "support/held_sound_device.h"
 #include "tables/local_data_reader.h"
@@ -135,6 +136,36 @@ TEST_F(TitleTest, AnIdentityThatCannotBeReadEndsInTheConnectionFailure) {
     }
     SignIn();
     EXPECT_FALSE(GameUserData::Instance()->IsNewUser);
+}
+
+TEST_F(TitleTest, AnIdentityThatCannotBeStoredIsNeverUsed) {
+    const auto startOnAFullDisk = [this](const std::string& file) {
+        const size_t logins = Requests("/auth/login").size();
+        {
+            const FullDisk full;
+            Launch();
+            EXPECT_TRUE(RunUntil([] { return Finger::FindShown("Popup_LoginError"); }, 8)) << file;
+        }
+        EXPECT_EQ(Requests("/auth/login").size(), logins) << file;
+        EXPECT_FALSE(std::filesystem::exists(DataPath(file))) << file;
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, Contains("IDP login fail.").Times(5)) << file;
+        EXPECT_THAT(errors, Contains(AllOf(HasSubstr("Cannot write"), HasSubstr(file), HasSubstr("File too large"))))
+            << file;
+    };
+    startOnAFullDisk("games-account");
+    SignIn();
+    EXPECT_TRUE(GameUserData::Instance()->IsNewUser);
+    const int uid = GameUserData::Instance()->UID();
+
+    std::filesystem::remove(DataPath("device-id"));
+    startOnAFullDisk("device-id");
+    SignIn();
+    EXPECT_FALSE(GameUserData::Instance()->IsNewUser);
+    EXPECT_EQ(GameUserData::Instance()->UID(), uid);
+    SignIn();
+    EXPECT_FALSE(GameUserData::Instance()->IsNewUser);
+    EXPECT_EQ(GameUserData::Instance()->UID(), uid);
 }
 
 TEST_F(TitleTest, ADamagedIdentityIsSetAsideAndSaidInOneLine) {
