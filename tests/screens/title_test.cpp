@@ -3,6 +3,7 @@
 #include "engine/services/games_service.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "foundation/sound_manager.h"
 #include "online/client/game_server_connector.h"
 #include "online/features/util.h"
 #include "player/drav_data.h"
@@ -166,6 +167,23 @@ TEST_F(TitleTest, AnIdentityThatCannotBeStoredIsNeverUsed) {
     SignIn();
     EXPECT_FALSE(GameUserData::Instance()->IsNewUser);
     EXPECT_EQ(GameUserData::Instance()->UID(), uid);
+}
+
+TEST_F(TitleTest, ATableFileThatFindsNoRoomTakesNoSettingWithIt) {
+    // Room for every file of the first start but the one that holds the table file.
+    constexpr rlim_t ROOM_FOR_SETTINGS = 64 * 1024;
+    {
+        const FullDisk nearlyFull(ROOM_FOR_SETTINGS);
+        SignIn();
+        SoundManager::Instance()->SetSoundVolume(0);
+        engine.reset();
+    }
+    EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("Cannot write"), HasSubstr("preferences.json"))));
+    EXPECT_THAT(logLines, Contains(HasSubstr("finds no room on the device")));
+    SignIn();
+    EXPECT_EQ(SoundManager::Instance()->SoundVolume(), 0);
+    EXPECT_EQ(Requests("-spec-").size(), 2u) << "fetched again";
+    EXPECT_NE(CachedFile(), "");
 }
 
 TEST_F(TitleTest, ADamagedIdentityIsSetAsideAndSaidInOneLine) {

@@ -6,14 +6,14 @@
 
 namespace drav {
 
-/// While it lasts, every write of this process to a file fails at its first byte, as it does on a full disk (with
-/// "File too large" for the reason). Folders and empty files can still be made, as they can on a full disk that has
-/// entries to spare.
+/// While it lasts, every write of this process to a file fails past `room` bytes, as it does on a disk that is full or
+/// nearly so (with "File too large" for the reason). Folders and empty files can still be made, as they can on a full
+/// disk that has entries to spare.
 class FullDisk {
 public:
-    FullDisk() : _signal(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t room = 0) : _signal(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit full{0, _limit.rlim_max};
+        const rlimit full{room, _limit.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
     }
     ~FullDisk() {
