@@ -44,11 +44,8 @@ template <class Reply>
 void DravNetwork::Handle(const char* protocol, void (DravNetwork::*handler)(const Reply&),
                          std::initializer_list<std::string_view> needed) {
     const auto read = [this, handler, needed = std::vector(needed)](const std::string& text) {
-        const JsonValue json = JsonValue::Parse(text);
         // A reply without its records would be taken as zeros: no coins, no energy, an empty inventory.
-        RequireNumbers<Reply>(json, needed);
-        Reply reply{};
-        ReadJson(json, reply);
+        Reply reply = FromJson<Reply>(text, needed);
         KeepInRange(reply);
         (this->*handler)(reply);
     };

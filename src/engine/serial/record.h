@@ -164,6 +164,16 @@ Record FromJson(std::string_view text) {
     return record;
 }
 
+/// Like `FromJson`, and also throws unless the text brings the `needed` fields whole (see `RequireNumbers`).
+template <class Record>
+Record FromJson(std::string_view text, const std::vector<std::string_view>& needed) {
+    const JsonValue json = JsonValue::Parse(text);
+    RequireNumbers<Record>(json, needed);
+    Record record{};
+    ReadJson(json, record);
+    return record;
+}
+
 template <class Record>
 std::optional<Record> TryFromJson(std::string_view text) {
     try {

@@ -141,22 +141,8 @@ void GameServerConnector::ReqAdTracking(const std::string& eventName,
     Put(Protocol::adTracking, AdTrackingBody(eventName, parameter), true, {});
 }
 
-namespace {
-
-/// The reply as its record, refused when it lacks one of the `needed` fields or a number of one.
-template <class Reply>
-Reply ReadWhole(const std::string& text, std::initializer_list<std::string_view> needed) {
-    const JsonValue json = JsonValue::Parse(text);
-    RequireNumbers<Reply>(json, needed);
-    Reply reply{};
-    ReadJson(json, reply);
-    return reply;
-}
-
-}  // namespace
-
 void GameServerConnector::ResAuth(const std::string& text) {
-    const auto reply = ReadWhole<ResponseAuth>(text, {"uid", "user"});
+    const auto reply = FromJson<ResponseAuth>(text, {"uid", "user"});
     // Without it every later request would be refused, and the player would be signed in to nothing.
     if (reply.token.empty()) throw JsonError("the reply lacks token");
     if (_implemetationUserData) {
@@ -168,7 +154,7 @@ void GameServerConnector::ResAuth(const std::string& text) {
 }
 
 void GameServerConnector::ResCheckVersion(const std::string& text) {
-    const auto reply = ReadWhole<ResponseVersion>(text, {"spec_version", "status", "max_version"});
+    const auto reply = FromJson<ResponseVersion>(text, {"spec_version", "status", "max_version"});
     GameClientInfo& client = *GameClientInfo::Instance();
     client.SpecVersion = reply.spec_version;
     client.VersionState = reply.status;
