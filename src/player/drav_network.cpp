@@ -41,9 +41,11 @@ std::string ListsText(const ResponseItem& item) {
 }  // namespace
 
 template <class Reply>
-void DravNetwork::Handle(const char* protocol, void (DravNetwork::*handler)(const Reply&)) {
-    const auto read = [this, handler](const std::string& text) {
-        Reply reply = FromJson<Reply>(text);
+void DravNetwork::Handle(const char* protocol, void (DravNetwork::*handler)(const Reply&),
+                         std::initializer_list<std::string_view> needed) {
+    const auto read = [this, handler, needed = std::vector(needed)](const std::string& text) {
+        // A reply without its records would be taken as zeros: no coins, no energy, an empty inventory.
+        Reply reply = FromJson<Reply>(text, needed);
         KeepInRange(reply);
         (this->*handler)(reply);
     };
@@ -51,20 +53,21 @@ void DravNetwork::Handle(const char* protocol, void (DravNetwork::*handler)(cons
 }
 
 void DravNetwork::OnStart() {
-    Handle(Protocol::users, &DravNetwork::ResCheckUserInfo);
-    Handle(Protocol::setItemBox, &DravNetwork::ResSetItemBox);
-    Handle(Protocol::setFusion, &DravNetwork::ResSetFusion);
-    Handle(Protocol::setUpgrade, &DravNetwork::ResSetReinForce);
-    Handle(Protocol::setDismantle, &DravNetwork::ResItemDismatle);
-    Handle(Protocol::checkEnergy, &DravNetwork::ResCheckEnergy);
-    Handle(Protocol::setEnergy, &DravNetwork::ResAddEnergy);
-    Handle(Protocol::chapterStart, &DravNetwork::ResChapterStart);
-    Handle(Protocol::chapterEnd, &DravNetwork::ResChapterEnd);
-    Handle(Protocol::chapterContinue, &DravNetwork::ResChapterContinue);
-    Handle(Protocol::setInventory, &DravNetwork::ResInventoryMax);
-    Handle(Protocol::item, &DravNetwork::ResCheckItemInfo);
-    Handle(Protocol::setProduct, &DravNetwork::ResCheckProductInfo);
-    Handle(Protocol::setSurvey, &DravNetwork::ResSurvey);
+    Handle(Protocol::users, &DravNetwork::ResCheckUserInfo, {"user", "energy_info", "serverTime"});
+    Handle(Protocol::setItemBox, &DravNetwork::ResSetItemBox, {"user", "item", "target", "serverTime"});
+    Handle(Protocol::setFusion, &DravNetwork::ResSetFusion, {"user", "item", "target", "reward"});
+    Handle(Protocol::setUpgrade, &DravNetwork::ResSetReinForce, {"user", "item"});
+    Handle(Protocol::setDismantle, &DravNetwork::ResItemDismatle, {"user", "item", "reward"});
+    Handle(Protocol::checkEnergy, &DravNetwork::ResCheckEnergy, {"energy_info", "serverTime"});
+    Handle(Protocol::setEnergy, &DravNetwork::ResAddEnergy, {"energy_info", "serverTime"});
+    Handle(Protocol::chapterStart, &DravNetwork::ResChapterStart, {"energy_info"});
+    Handle(Protocol::chapterEnd, &DravNetwork::ResChapterEnd, {"energy_info", "reward_info", "inventory_info"});
+    Handle(Protocol::chapterContinue, &DravNetwork::ResChapterContinue, {"user", "product_info"});
+    Handle(Protocol::setInventory, &DravNetwork::ResInventoryMax, {"user", "item"});
+    Handle(Protocol::item, &DravNetwork::ResCheckItemInfo, {"item", "serverTime"});
+    Handle(Protocol::setProduct, &DravNetwork::ResCheckProductInfo,
+           {"user", "product_info", "energy_info", "serverTime"});
+    Handle(Protocol::setSurvey, &DravNetwork::ResSurvey, {"user", "product_info", "serverTime"});
 }
 
 // The user

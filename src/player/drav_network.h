@@ -47,8 +47,11 @@ public:
 private:
     void OnStart() override;
 
+    /// Registers the handler of a protocol's replies. A reply that lacks one of the `needed` records, or a number of
+    /// one, is refused whole: the request fails, and nothing changes.
     template <class Reply>
-    void Handle(const char* protocol, void (DravNetwork::*handler)(const Reply&));
+    void Handle(const char* protocol, void (DravNetwork::*handler)(const Reply&),
+                std::initializer_list<std::string_view> needed);
     void PostItemChange(const char* protocol, JsonWriter& body, Done callback, bool useToken = true);
     void TakeItemCounts(const ResponseItem& item);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Copies of the real game on one data folder. A second copy says in one line that the game already runs there, and
 # stops; a killed copy leaves the folder free, and the next one clears the file that it was writing. A saved file's
-# rename reaches the disk with its folder. A file that cannot be read is said in one line and left as it is.
+# rename reaches the disk with its folder. A file that cannot be read is said in one line and left as it is. On a full
+# disk no identity is used that could not be kept.
 # Usage: xvfb-run data_folder_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -9,7 +10,7 @@ data=$(mktemp -d)
 locked=$(mktemp -d)
 logs=$(mktemp -d)
 running=()
-trap 'kill "${running[@]}" 2>/dev/null || true; wait; rm -rf "$data" "$locked" "$logs"' EXIT
+trap 'kill "${running[@]}" 2>/dev/null || true; wait; rm -rf "$data" "$locked" "$logs" ${full:+"$full"}' EXIT
 export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
 
 fail() {
@@ -88,3 +89,21 @@ grep -q "^error: Cannot read .*/games-account: Permission denied" "$logs/locked"
 
 ! grep -v -e 'IDP login fail.' -e 'Fail login.' -e 'Cannot read' "$logs/first" "$logs/second" "$logs/locked" |
     grep -q 'error: ' || fail "the game logged an error"
+
+# A first start on a full disk: no identity that cannot be kept is used, and the player is told. The folder is a tiny
+# file system of the game's own, filled before it starts, that ends with it.
+full=$(mktemp -d)
+on_full_disk=(unshare --mount)
+((EUID == 0)) || on_full_disk+=(--map-root-user)
+on_full_disk+=(sh -c 'mount -t tmpfs -o size=64k tmpfs "$1" && { dd if=/dev/zero of="$1/fill" bs=4k 2>/dev/null; shift; exec "$@"; }' sh "$full")
+if ! "${on_full_disk[@]}" true 2>/dev/null; then
+    echo "skipped: no file system of its own can be mounted here for the full disk" >&2
+    exit 0
+fi
+start full "$full" "${on_full_disk[@]}"
+await full "IDP login fail." 5
+kill -TERM "$game"
+wait "$game" || fail "the game did not end cleanly on a full disk"
+grep -q "^error: Cannot write .*/games-account: No space left on device" "$logs/full" ||
+    fail "the account that could not be kept was not named"
+! grep -qF "$signed_in" "$logs/full" || fail "the game signed in with an account that it could not keep"

@@ -3,6 +3,7 @@
 #include "online/client/game_client_info.h"
 #include "online/client/game_server_connector.h"
 #include "online/client/idp_connector.h"
+#include "online/records/sdk_reply_fields.h"
 #include "online/records/user_history_data.h"
 #include "player/game_user_data.h"
 #include "support/game_test.h"
@@ -59,6 +60,7 @@ TEST_F(ConnectorTest, OnlyASoundReplyCountsAndNoOtherTouchesTheRecords) {
                                                 {200, "null"},
                                                 {200, R"({"token":"secret","user":)"},
                                                 {200, R"({"user":{"coin":1,"jewel":"many"}})"},
+                                                {200, "{}"},
                                                 {200, R"({"error":{"code":10002}})"}};
     for (const HttpResponse& response : failures) {
         FailRequests("/users/", 1, response);
@@ -66,16 +68,27 @@ TEST_F(ConnectorTest, OnlyASoundReplyCountsAndNoOtherTouchesTheRecords) {
     }
     Settle();
     EXPECT_EQ(results, std::vector(failures.size(), false));
-    EXPECT_THAT(codes, ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 10002));
+    EXPECT_THAT(codes, ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 10002));
     EXPECT_EQ(GameUserData::Instance()->_userData.coin, ServerAccount().user.coin);
     EXPECT_THAT(TakeErrors(),
                 AllOf(IsSupersetOf({"Response data is empty.", "Response error.", "Protocol name : users"}),
                       Each(Not(HasSubstr("secret")))));
 
-    FailRequests("/users/", 1, {200, "{}"});
-    Connector().ReqUserInfo(Note());
+    // A reply without an error counts when its request needs nothing back; the version and the login need theirs.
+    results.clear();
+    FailRequests("/time", 1, {200, "{}"});
+    Connector().Get(Protocol::time, Note(), false, false);
+    FailRequests("/version", 1, {200, "{}"});
+    Connector().ReqCheckVersion(Note());
+    ResponseAuth login = FromJson<ResponseAuth>(ToJson(ResponseAuth{}));
+    login.uid = 99;
+    FailRequests("/auth/login", 1, {200, ToJson(login)});
+    Connector().ReqAuth(GameUserData::Instance(), Note());
     Settle();
-    EXPECT_TRUE(results.back());
+    EXPECT_THAT(results, ElementsAre(true, false, false));
+    EXPECT_EQ(Connector().GetUID(), 1);
+    EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("the reply lacks spec_version")),
+                                    Contains(HasSubstr("the reply lacks token"))));
 }
 
 TEST_F(ConnectorTest, RequestsThatCannotBeMadeAreDroppedAndQueriesAreEscaped) {

@@ -189,12 +189,23 @@ TEST_F(PlayerTest, TheCountdownsRunOutAndAskTheServerOnce) {
     EXPECT_EQ(Requests("check_energy").size(), 1u);
 }
 
+/// A reply that holds every field, each 0 or empty but those that `edit` sets.
+template <class Reply>
+std::string Whole(const std::function<void(Reply&)>& edit) {
+    Reply reply{};
+    edit(reply);
+    return ToJson(reply);
+}
+
 TEST_F(PlayerTest, RepliesAreReadIntoRangesThatTheSumsCanTakeAndSaneOnesAsTheyStand) {
     Start({MakeItem(SWORD)});
     using Request = std::function<void()>;
     const Request user = [] { Network().ReqUserData(); }, items = [] { Network().ReqItemInfo(); },
                   start = [] { Network().ReqChapterStart(1); }, end = [] { Network().ReqChapterEnd(1, 0, {}, {}); },
                   chest = [] { Network().ReqSetItemBox(ChestPayment::Free, ChestKind::Normal); };
+    using Items = ResponseCheckItemInfo;
+    using Users = ResponseUserInfo;
+    using End = ResponseChapterEnd;
     const GameUserData& player = Player();
     const struct {
         Request send;
@@ -202,32 +213,46 @@ TEST_F(PlayerTest, RepliesAreReadIntoRangesThatTheSumsCanTakeAndSaneOnesAsTheySt
         std::function<int64_t()> read;
         int64_t read_as;
     } cases[] = {
-        {items, R"({"item":{"inventory_max":-2147483648}})", [&] { return player._itemData.inventory_max; }, 0},
-        {items, R"({"item":{"inventory":{"inventory":[{"grade":2147483647}]}}})",
+        {items, Whole<Items>([](Items& r) { r.item.inventory_max = INT_MIN; }),
+         [&] { return player._itemData.inventory_max; }, 0},
+        {items, Whole<Items>([this](Items& r) { r.item.inventory.inventory = {MakeItem(SWORD, INT_MAX)}; }),
          [&] { return player._itemData.inventory.inventory.at(0)->grade; }, LARGEST_AMOUNT},
-        {items, R"({"item":{"equip":{"equip":[{"level":-2147483648}]}}})",
+        {items, Whole<Items>([this](Items& r) { r.item.equip.equip = {MakeItem(SWORD, 1, INT_MIN)}; }),
          [&] { return player._itemData.equip.equip.at(0)->level; }, 0},
-        {start, R"({"energy_info":{"energy":-2147483648}})", [&] { return player._energy.energy; }, 0},
-        {user, R"({"user":{"coin":2147483647}})", [&] { return player._userData.coin; }, LARGEST_AMOUNT},
-        {user, R"({"user":{"enhance_ring":-1}})", [&] { return player._userData.enhance_ring; }, 0},
-        {chest, R"({"target":{"grade":-2147483648}})", [&] { return player._target->grade; }, 0},
+        {start, Whole<ResponseChapterStart>([](auto& r) { r.energy_info.energy = INT_MIN; }),
+         [&] { return player._energy.energy; }, 0},
+        {user, Whole<Users>([](Users& r) { r.user.coin = INT_MAX; }), [&] { return player._userData.coin; },
+         LARGEST_AMOUNT},
+        {user, Whole<Users>([](Users& r) { r.user.enhance_ring = -1; }), [&] { return player._userData.enhance_ring; },
+         0},
+        {chest, Whole<ResponseGachaInfo>([](auto& r) { r.target.grade = INT_MIN; }),
+         [&] { return player._target->grade; }, 0},
         {[] {
              Network().ReqSetDismantle({1, 0});
          },
-         R"({"reward":{"add_coin":-2147483648}})", [&] { return player._reward.add_coin; }, 0},
-        {[] { Network().ReqProductItem(11); }, R"({"product_info":{"sub_jewel":2147483647}})",
+         Whole<Users>([](Users& r) { r.reward.add_coin = INT_MIN; }), [&] { return player._reward.add_coin; }, 0},
+        {[] { Network().ReqProductItem(11); },
+         Whole<ResponseProductInfo>([](auto& r) { r.product_info.sub_jewel = INT_MAX; }),
          [&] { return player._product.sub_jewel; }, LARGEST_AMOUNT},
-        {end, R"({"reward_info":{"add_coin":2147483647}})", [&] { return player._addCoin; }, LARGEST_AMOUNT},
-        {end, R"({"inventory_info":{"inventory_cnt":-7}})", [&] { return player._itemData.inventory_cnt; }, 0},
-        {end, R"({"reward_info":{"add_estone":[{"index":-2147483648,"count":1}]}})",
+        {end, Whole<End>([](End& r) { r.reward_info.add_coin = INT_MAX; }), [&] { return player._addCoin; },
+         LARGEST_AMOUNT},
+        {end, Whole<End>([](End& r) { r.inventory_info.inventory_cnt = -7; }),
+         [&] { return player._itemData.inventory_cnt; }, 0},
+        {end, Whole<End>([](End& r) {
+             r.reward_info.add_estone = {{INT_MIN, 1}};
+         }),
          [&] { return player._dropStoneData.at(0).index; }, 0},
         // Sane ones
-        {user, R"({"user":{"coin":999999999}})", [&] { return player._userData.coin; }, 999'999'999},
-        {user, R"({"user":{"reg_timestamp":2100000000}})", [&] { return player._userData.reg_timestamp; },
-         2'100'000'000},
-        {start, R"({"energy_info":{"energy_refresh_time":2147483647}})",
+        {user, Whole<Users>([](Users& r) { r.user.coin = 999'999'999; }), [&] { return player._userData.coin; },
+         999'999'999},
+        {user, Whole<Users>([](Users& r) { r.user.reg_timestamp = 2'100'000'000; }),
+         [&] { return player._userData.reg_timestamp; }, 2'100'000'000},
+        {start, Whole<ResponseChapterStart>([](auto& r) { r.energy_info.energy_refresh_time = INT_MAX; }),
          [&] { return player._energy.energy_refresh_time; }, INT_MAX},
-        {items, R"({"item":{"uid":2147483647,"equip":{"equip":[{"index":12}]}}})",
+        {items, Whole<Items>([this](Items& r) {
+             r.item.uid = INT_MAX;
+             r.item.equip.equip = {MakeItem(12)};
+         }),
          [&] { return int64_t{player._itemData.uid} + player._itemData.equip.equip.at(0)->index; }, INT_MAX + 12LL},
     };
     for (const auto& c : cases) {
@@ -235,6 +260,50 @@ TEST_F(PlayerTest, RepliesAreReadIntoRangesThatTheSumsCanTakeAndSaneOnesAsTheySt
         c.send();
         Settle();
         EXPECT_EQ(c.read(), c.read_as) << c.reply;
+    }
+}
+
+TEST_F(PlayerTest, AReplyThatLacksWhatItMustBringFailsAndChangesNothing) {
+    Start({MakeItem(SWORD)});
+    using Request = std::function<void(DravNetwork::Done)>;
+    const Request user = [](DravNetwork::Done done) { Network().ReqUserData(std::move(done)); },
+                  items = [](DravNetwork::Done done) { Network().ReqItemInfo(std::move(done)); },
+                  product = [](DravNetwork::Done done) { Network().ReqProductItem(11, std::move(done)); },
+                  end = [](DravNetwork::Done done) { Network().ReqChapterEnd(1, 0, {}, {}, std::move(done)); };
+    /// The whole reply of a sane server, with one of its texts cut out.
+    const auto without = [](std::string reply, const std::string& cut) {
+        return reply.replace(reply.find(cut), cut.size(), "");
+    };
+    const std::string wholeUser = Whole<ResponseUserInfo>([](auto&) {});
+    const std::string wholeItems =
+        Whole<ResponseCheckItemInfo>([this](auto& r) { r.item.equip.equip = {MakeItem(AXE)}; });
+    const std::pair<Request, std::string> cases[] = {
+        {user, "{}"},
+        {user, R"({"user":null,"item":null,"reward":null,"energy_info":null,"serverTime":null})"},
+        {user, R"({"user":{},"energy_info":{},"serverTime":1})"},
+        {user, without(wholeUser, R"("coin":0,)")},
+        {user, without(wholeUser, R"(,"serverTime":0)")},
+        {items, "{}"},
+        {items, R"({"item":null,"serverTime":null})"},
+        {items, without(wholeItems, R"("grade":1,)")},
+        {product, "{}"},
+        {product, R"({"user":null,"item":null,"product_info":null,"energy_info":null,"serverTime":null})"},
+        {end, "{}"},
+    };
+    const auto records = [] {
+        return ToJson(Player()._userData) + ToJson(Player()._itemData) + ToJson(Player()._energy) +
+               ToJson(Player()._product) +
+               std::to_string(std::chrono::round<std::chrono::seconds>(Player().GetTime() - Time::UtcNow()).count());
+    };
+    const std::string before = records();
+    for (const auto& [send, reply] : cases) {
+        FailRequests("/", 1, {200, reply});
+        std::optional<bool> result;
+        send({nullptr, [&](bool success) { result = success; }});
+        Settle();
+        EXPECT_EQ(result, false) << reply;
+        EXPECT_EQ(records(), before) << reply;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the reply lacks "))) << reply;
     }
 }
 

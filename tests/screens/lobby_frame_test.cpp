@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "foundation/sound_manager.h"
 #include "player/game_user_data.h"
+#include "player/player_record_fields.h"
 #include "screens/equipment/inventory_popups.h"
 #include "screens/lobby/drav_ui.h"
 #include "screens/lobby/lobby_places.h"
@@ -101,7 +102,9 @@ TEST_F(LobbyFrameTest, HostileNumbersInRepliesLeaveTheSumsOfTheScreensWhole) {
 
     EnterWith({}, [](server::Account& account) { account.item.inventory_max = 50; });
     Scenes::Instance().Register("MainScene", [] {});
-    FailRequests("chapter/start", 1, {200, R"({"energy_info":{"energy":-2147483648}})"});
+    ResponseChapterStart start;
+    start.energy_info.energy = INT_MIN;
+    FailRequests("chapter/start", 1, {200, ToJson(start)});
     Click("Start");
     WaitForScene("MainScene");
     EXPECT_EQ(GameUserData::Instance()->_energy.energy, 0);

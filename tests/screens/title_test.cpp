@@ -3,12 +3,14 @@
 #include "engine/services/games_service.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "foundation/sound_manager.h"
 #include "online/client/game_server_connector.h"
 #include "online/features/util.h"
 #include "player/drav_data.h"
 #include "player/game_user_data.h"
 #include "run/game_manager.h"
 #include "support/bot.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 #include "support/held_sound_device.h"
 #include "tables/data/spec_fields.h"
@@ -156,6 +158,53 @@ TEST_F(TitleTest, AnIdentityThatCannotBeReadEndsInTheConnectionFailure) {
     EXPECT_FALSE(GameUserData::Instance()->IsNewUser);
 }
 
+TEST_F(TitleTest, AnIdentityThatCannotBeStoredIsNeverUsed) {
+    const auto startOnAFullDisk = [this](const std::string& file) {
+        const size_t logins = Requests("/auth/login").size();
+        {
+            const FullDisk full;
+            Launch();
+            EXPECT_TRUE(RunUntil([] { return Finger::FindShown("Popup_LoginError"); }, 8)) << file;
+        }
+        EXPECT_EQ(Requests("/auth/login").size(), logins) << file;
+        EXPECT_FALSE(std::filesystem::exists(DataPath(file))) << file;
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, Contains("IDP login fail.").Times(5)) << file;
+        EXPECT_THAT(errors, Contains(AllOf(HasSubstr("Cannot write"), HasSubstr(file), HasSubstr("File too large"))))
+            << file;
+    };
+    startOnAFullDisk("games-account");
+    SignIn();
+    EXPECT_TRUE(GameUserData::Instance()->IsNewUser);
+    const int uid = GameUserData::Instance()->UID();
+
+    std::filesystem::remove(DataPath("device-id"));
+    startOnAFullDisk("device-id");
+    SignIn();
+    EXPECT_FALSE(GameUserData::Instance()->IsNewUser);
+    EXPECT_EQ(GameUserData::Instance()->UID(), uid);
+    SignIn();
+    EXPECT_FALSE(GameUserData::Instance()->IsNewUser);
+    EXPECT_EQ(GameUserData::Instance()->UID(), uid);
+}
+
+TEST_F(TitleTest, ATableFileThatFindsNoRoomTakesNoSettingWithIt) {
+    // Room for every file of the first start but the one that holds the table file.
+    constexpr rlim_t ROOM_FOR_SETTINGS = 64 * 1024;
+    {
+        const FullDisk nearlyFull(ROOM_FOR_SETTINGS);
+        SignIn();
+        SoundManager::Instance()->SetSoundVolume(0);
+        engine.reset();
+    }
+    EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("Cannot write"), HasSubstr("preferences.json"))));
+    EXPECT_THAT(logLines, Contains(HasSubstr("finds no room on the device")));
+    SignIn();
+    EXPECT_EQ(SoundManager::Instance()->SoundVolume(), 0);
+    EXPECT_EQ(Requests("-spec-").size(), 2u) << "fetched again";
+    EXPECT_NE(CachedFile(), "");
+}
+
 TEST_F(TitleTest, ADamagedIdentityIsSetAsideAndSaidInOneLine) {
     for (const std::string file : {"games-account", "device-id"}) {
         for (const char* damaged : {"5f3a9c", ""}) {
@@ -227,14 +276,30 @@ TEST_F(TitleTest, ACachedFileThatCannotBeReadOrBuiltIsFetchedAgain) {
     }
 }
 
-TEST_F(TitleTest, AnyOtherFailureEndsTheChain) {
+TEST_F(TitleTest, EachFailedStepAfterSignInShowsTheConnectionFailure) {
+    const HttpResponse failures[] = {{.message = "Unreachable"}, {500, "<html>Internal Server Error</html>"}};
     for (const char* step : {"/version", "/auth/login", "/users/", "/item/"}) {
-        FailRequests(step);
-        Launch();
-        EXPECT_FALSE(PromptAppears()) << step;
-        EXPECT_THAT(Requests().back().url, HasSubstr(step));
-        EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+        for (const HttpResponse& failure : failures) {
+            FailRequests(step, 1, failure);
+            Launch();
+            EXPECT_TRUE(RunUntil([] { return Finger::FindShown("Popup_LoginError"); }, 8)) << step;
+            EXPECT_FALSE(Finger::FindShown("Prompt")) << step;
+            EXPECT_THAT(Requests().back().url, HasSubstr(step));
+            EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+            RunFor(1);
+            EXPECT_THAT(Requests().back().url, HasSubstr(step)) << "nothing more is asked";
+        }
     }
+    language = SystemLanguage::Korean;
+    FailRequests("/version");
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Finger::FindShown("Popup_LoginError"); }, 8));
+    TakeErrors();
+    RunFor(0.5f);
+    EXPECT_EQ(Finger::TextOf("Popup_LoginError"), "접속실패");
+    Finger::Capture("login_error_ko");
+    Finger::Tap("Popup_LoginError/Confirm");
+    EXPECT_TRUE(engine->IsQuitting());
 }
 
 TEST_F(TitleTest, ASlowSoundDeviceHoldsUpNeitherTheTitleNorItsPromptAndTheMusicBeginsWhenItArrives) {

@@ -2,6 +2,7 @@
 
 // Described records to and from JSON by field name. Slow to compile: see fields.h.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -82,6 +83,70 @@ void ReadJson(const JsonValue& json, T& value) {
     }
 }
 
+namespace detail {
+
+template <class T>
+constexpr bool IS_NUMBER = (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
+
+/// Whether the record has a number of its own, and so cannot be missing from a reply that must bring it.
+template <class Record>
+bool HoldsNumbers() {
+    bool holds = false;
+    Record probe{};
+    ForEachField(
+        probe, [&](std::string_view, const auto& field) { holds |= IS_NUMBER<std::remove_cvref_t<decltype(field)>>; });
+    return holds;
+}
+
+template <class T>
+std::optional<std::string> LackedNumber(const std::optional<JsonValue>& json, const std::string& path) {
+    const bool given = json && !json->IsNull();
+    if constexpr (IS<T, std::shared_ptr>) {
+        return LackedNumber<typename T::element_type>(json, path);
+    } else if constexpr (IS<T, std::optional> || IS<T, std::map>) {
+        return std::nullopt;
+    } else if constexpr (IS<T, std::vector>) {
+        if (!given) return std::nullopt;
+        const std::vector<JsonValue> elements = json->Elements();
+        for (size_t i = 0; i < elements.size(); ++i) {
+            if (auto lacked = LackedNumber<typename T::value_type>(elements[i], path + "[" + std::to_string(i) + "]"))
+                return lacked;
+        }
+        return std::nullopt;
+    } else if constexpr (boost::describe::has_describe_members<T>::value) {
+        if (!given) return HoldsNumbers<T>() ? std::optional(path) : std::nullopt;
+        std::optional<std::string> lacked;
+        T probe{};
+        ForEachField(probe, [&](std::string_view name, const auto& field) {
+            using Field = std::remove_cvref_t<decltype(field)>;
+            if (!lacked) lacked = LackedNumber<Field>(json->Find(name), path + "." + std::string(name));
+        });
+        return lacked;
+    } else if constexpr (IS_NUMBER<T>) {
+        return given ? std::nullopt : std::optional(path);
+    } else {
+        return std::nullopt;
+    }
+}
+
+}  // namespace detail
+
+/// Throws `JsonError` unless each of the `needed` fields of the record is in the JSON with every number that it holds,
+/// however deep: a number missing or null is a reply that lost what it must bring, not a zero. A nested record may
+/// only be missing when it has no number of its own, and a list may be missing (it reads as empty); texts and flags
+/// may always be missing. The error names the path of the first number missing, such as "user.coin".
+template <class Record>
+void RequireNumbers(const JsonValue& json, const std::vector<std::string_view>& needed) {
+    Record probe{};
+    ForEachField(probe, [&](std::string_view name, const auto& field) {
+        if (std::ranges::find(needed, name) == needed.end()) return;
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if (auto lacked = detail::LackedNumber<Field>(json.Find(name), std::string(name))) {
+            throw JsonError("the reply lacks " + *lacked);
+        }
+    });
+}
+
 template <class Record>
 std::string ToJson(const Record& record) {
     JsonWriter writer;
@@ -94,6 +159,16 @@ template <class Record>
 Record FromJson(std::string_view text) {
     const JsonValue json = JsonValue::Parse(text);
     if (json.IsNull()) throw JsonError("expected an object");
+    Record record{};
+    ReadJson(json, record);
+    return record;
+}
+
+/// Like `FromJson`, and also throws unless the text brings the `needed` fields whole (see `RequireNumbers`).
+template <class Record>
+Record FromJson(std::string_view text, const std::vector<std::string_view>& needed) {
+    const JsonValue json = JsonValue::Parse(text);
+    RequireNumbers<Record>(json, needed);
     Record record{};
     ReadJson(json, record);
     return record;

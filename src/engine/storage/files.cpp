@@ -157,7 +157,8 @@ std::optional<std::string> ReadOrMakeIdentifier(const std::filesystem::path& pat
                      aside->string());
     }
     std::string identifier = RandomHex(IDENTIFIER_BYTES);
-    if (!path.empty()) ReplaceFile(path, identifier + '\n');
+    // One that is used and then lost would leave behind whatever was bound to it. The failed write has said why.
+    if (!path.empty() && !ReplaceFile(path, identifier + '\n')) return std::nullopt;
     return identifier;
 }
 

@@ -28,7 +28,7 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path)
 
 /// A random identifier of 32 hexadecimal digits that is made once and then kept in a file of its own. An empty path
 /// keeps nothing. A damaged file is set aside and replaced; one that is there but cannot be read is left as it is, and
-/// gives none. Either is logged.
+/// gives none. A new one is given only once it is on the disk: one that cannot be written gives none. Each is logged.
 std::optional<std::string> ReadOrMakeIdentifier(const std::filesystem::path& path);
 
 /// Holds a data folder for this process alone until the lock ends or the process does, however it ends. Once it is

@@ -73,8 +73,8 @@ void Preferences::DeleteAll() {
     _changed = true;
 }
 
-void Preferences::Save() {
-    if (!_changed || _file.empty()) return;
+bool Preferences::Save() {
+    if (!_changed || _file.empty()) return true;
     JsonWriter writer;
     writer.BeginObject();
     for (const auto& [key, value] : _values) {
@@ -82,6 +82,7 @@ void Preferences::Save() {
         std::visit([&](const auto& held) { writer.Value(held); }, value);
     }
     _changed = !ReplaceFile(_file, writer.EndObject().Text());
+    return !_changed;
 }
 
 Preferences& Prefs() {

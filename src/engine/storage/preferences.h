@@ -32,7 +32,8 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    void Save();
+    /// False when there were changes and they could not be written; they are tried again at the next save.
+    bool Save();
 
 private:
     using Value = std::variant<int, std::string>;

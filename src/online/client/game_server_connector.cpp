@@ -142,7 +142,9 @@ void GameServerConnector::ReqAdTracking(const std::string& eventName,
 }
 
 void GameServerConnector::ResAuth(const std::string& text) {
-    const auto reply = FromJson<ResponseAuth>(text);
+    const auto reply = FromJson<ResponseAuth>(text, {"uid", "user"});
+    // Without it every later request would be refused, and the player would be signed in to nothing.
+    if (reply.token.empty()) throw JsonError("the reply lacks token");
     if (_implemetationUserData) {
         _uid = reply.uid;
         _token = reply.token;
@@ -152,7 +154,7 @@ void GameServerConnector::ResAuth(const std::string& text) {
 }
 
 void GameServerConnector::ResCheckVersion(const std::string& text) {
-    const auto reply = FromJson<ResponseVersion>(text);
+    const auto reply = FromJson<ResponseVersion>(text, {"spec_version", "status", "max_version"});
     GameClientInfo& client = *GameClientInfo::Instance();
     client.SpecVersion = reply.spec_version;
     client.VersionState = reply.status;

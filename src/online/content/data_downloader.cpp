@@ -52,7 +52,14 @@ bool DataDownloader::Store(const HttpResponse& response, const DownloadExtraData
 
     Prefs().SetString(LAST_FILE_KEY, fileName);
     Prefs().SetString(fileName, response.body);
-    Prefs().Save();
+    if (!Prefs().Save()) {
+        // Kept, it would hold back every later save of the store, and the player's settings with them. It can be
+        // fetched again; they cannot.
+        Log::Warning("The table file {} finds no room on the device, and is fetched again at the next start", fileName);
+        Prefs().Delete(fileName);
+        Prefs().Delete(LAST_FILE_KEY);
+        Prefs().Save();
+    }
     return true;
 }
 

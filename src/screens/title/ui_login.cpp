@@ -66,6 +66,11 @@ void UILogin::OnCompleteFamilPolicy(bool result, int age) {
     OnClickLogin();
 }
 
+void UILogin::Fail(std::string_view line) {
+    LogFailure(line);
+    _loginErrorPopup->Show();
+}
+
 void UILogin::OnCompleteSign(bool success) {
     if (success) {
         Log::Info("Success IDP login.");
@@ -82,7 +87,7 @@ void UILogin::OnCompleteSign(bool success) {
 }
 
 void UILogin::OnCompleteVersionChecking(bool success) {
-    if (!success) return LogFailure("Version check failed.");
+    if (!success) return Fail("Version check failed.");
     Log::Info("Need Update State : : {}", GameClientInfo::Instance()->VersionState);
     Log::Info("SepecData Version : {}", GameClientInfo::Instance()->SpecVersion);
     LocalDataReader::SetSeverOn(true);
@@ -103,17 +108,18 @@ void UILogin::OnCompleteSpecData(bool success) {
 }
 
 void UILogin::OnCompelteAuthByGameServer(bool success) {
-    if (!success) return LogFailure("Failed authentication from Game Server.");
+    if (!success) return Fail("Failed authentication from Game Server.");
     Log::Info("Succeed authentication from Game Server.");
     GameServerConnector::Instance()->ReqUserInfo({this, &UILogin::OnCompeleteItemInfo});
 }
 
 void UILogin::OnCompeleteItemInfo(bool success) {
-    if (success) DravNetwork::Instance()->ReqItemInfo({this, &UILogin::OnSceneChange});
+    if (!success) return Fail("Failed to load the user record.");
+    DravNetwork::Instance()->ReqItemInfo({this, &UILogin::OnSceneChange});
 }
 
 void UILogin::OnSceneChange(bool success) {
-    if (!success) return;
+    if (!success) return Fail("Failed to load the item record.");
     _uiIntro->UpdateLoadingBar(1);
     _uiIntro->CompleteLogin();
 }

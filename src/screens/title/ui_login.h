@@ -7,9 +7,9 @@ namespace drav {
 class FirstScene;
 class Popup_LoginError;
 
-/// The start-up chain: sign-in, table version, tables, authentication, user record, item record. Only a failed
-/// sign-in is shown to the player; a failed download falls back on the shipped tables; any other failure ends the
-/// chain.
+/// The start-up chain: sign-in, table version, tables, authentication, user record, item record. A failed download
+/// falls back on the shipped tables; any other failure ends the chain with the connection-failure popup, whose button
+/// quits, so that the player is never left before a title that waits for nothing.
 class UILogin : public Component {
 public:
     // Set by the scene.
@@ -32,6 +32,8 @@ private:
     void OnCompelteAuthByGameServer(bool success);
     void OnCompeleteItemInfo(bool success);
     void OnSceneChange(bool success);
+    /// Ends the chain: logs the line and shows the popup.
+    void Fail(std::string_view line);
 
     int _IDPLoginCount = 0;
     int _IDPLoginCountMax = 5;
