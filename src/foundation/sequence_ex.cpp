@@ -11,9 +11,6 @@ namespace {
 constexpr int MOST_CYCLES_A_FRAME = 100;
 
 }  // namespace
-}  // namespace drav
-
-namespace drav {
 
 int SequenceEx::Add(TweenContainer step) {
     _sequentialTweens.push_back(std::move(step));

@@ -67,6 +67,7 @@ private:
     int _repeatTicker = 0;
     /// Counts stops, so that a callback step notices that its sequence was stopped or replayed under it.
     int _stops = 0;
+    /// The frame that began cycles last, and how many it began.
     std::int64_t _cycleFrame = -1;
     int _cyclesThisFrame = 0;
 };

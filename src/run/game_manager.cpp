@@ -130,9 +130,10 @@ void GameManager::OnDestroyedObstacle(Obstacle& obstacle) {
     if (!obstacle.IsTreasureChest() || ObstacleManager::Instance()->HasTreasureChest()) return;
     // Not the room loaded last: that one may be the next, and its gate would open before its fight. Nor the room
     // whose fight is on, whatever room the chest stood in: its own clear opens its gate, and a gate opened now would
-    // lead to the next room's shut door. A hero on the way out is in a cleared room.
+    // lead to the next room's shut door. The fight is on from the moment its monsters are called, before they
+    // appear, and between its waves. A hero on the way out is in a cleared room.
     const ActorManager& actors = *ActorManager::Instance();
-    if (!actors._moveNextRoom && actors.GetMonsterCount() > 0) return;
+    if (!actors._moveNextRoom && (actors.HasRemainMonster() || actors.IsSpawning())) return;
     if (Room* room = actors.GetPlayerRoom()) room->ActiveExitGate();
 }
 

@@ -104,15 +104,25 @@ TEST_F(RoomsTest, AChestCountsDamageAndTheLastOneOpensTheGateOfTheRoomThatTheHer
     EXPECT_TRUE(RunUntil([&] { return room.IsEnableExitGate(); }, 10)) << "the fight's end opens it";
 }
 
-TEST_F(RoomsTest, AChestOfARoomLeftBehindOpensNoGateOfTheNextRoomsFight) {
+/// Broken while the monsters of the next room are still on their way, or once they fight.
+class ChestBehindTest : public RoomsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ChestBehindTest, AChestOfARoomLeftBehindOpensNoGateOfTheNextRoomsFight) {
+    const bool monstersArrived = GetParam();
     Start(0, 1);
     Enter(2);
     ASSERT_TRUE(Actors()._moveNextRoom && CurrentRoom() == 3);
     Enter(3);
-    ASSERT_TRUE(RunUntil([] { return Actors().GetMonsterCount() > 0; }, 10));
+    if (monstersArrived) {
+        ASSERT_TRUE(RunUntil([] { return Actors().GetMonsterCount() > 0; }, 10));
+    } else {
+        ASSERT_TRUE(Actors().IsSpawning() && Actors().GetMonsterCount() == 0);
+    }
     RoomNumber(2)._obstacles.back()->Smash();
     EXPECT_FALSE(RoomNumber(3).IsEnableExitGate());
 }
+
+INSTANTIATE_TEST_SUITE_P(OnTheirWayOrFighting, ChestBehindTest, testing::Bool());
 
 TEST_F(RoomsTest, AChestBrokenOnTheWayOutLeavesThePortalOfTheNextRoomShut) {
     Start(0, 1);

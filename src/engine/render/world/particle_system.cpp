@@ -2,10 +2,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/render/world/world_renderer.h"
 
 #include <algorithm>
 #include <cmath>
-#include "engine/render/world/world_renderer.h"
 
 namespace drav {
 namespace {
