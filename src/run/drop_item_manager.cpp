@@ -13,6 +13,9 @@ namespace drav {
 namespace {
 
 constexpr int COINS_PER_STACK = 200;
+/// A drop larger than this many full stacks shares its coins among this many, so that no table's amount can fill the
+/// floor with coins or keep the wave's collection flying for minutes.
+constexpr int MOST_STACKS = 10;
 constexpr float COIN_SCATTER_MIN = 1.2f;
 constexpr float COIN_SCATTER_MAX = 3.6f;
 constexpr float LANDING_HEIGHT = 0.15f;
@@ -41,12 +44,13 @@ Item* DropItemManager::DropItem(Vec3 position, float distance, std::string_view 
 }
 
 void DropItemManager::DropCoin(Vec3 position, int amount, bool autoCollect) {
-    for (; amount > 0; amount -= COINS_PER_STACK) {
+    const int stack = std::max(COINS_PER_STACK, amount / MOST_STACKS + (amount % MOST_STACKS != 0));
+    for (; amount > 0; amount -= stack) {
         const Vec3 direction = Random::GroundDirection();
         const Vec3 landing = position + direction * Random::Range(COIN_SCATTER_MIN, COIN_SCATTER_MAX);
         Item* coin = Toss("Coin", position, WithY(landing, LANDING_HEIGHT), autoCollect);
         if (!coin) return;
-        coin->_itemData._exValue1 = std::min(amount, COINS_PER_STACK);
+        coin->_itemData._exValue1 = std::min(amount, stack);
         if (!autoCollect) _coins.emplace_back(coin);
     }
 }

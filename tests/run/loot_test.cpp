@@ -59,6 +59,15 @@ TEST_F(LootTest, ABatchCompletesOnlyOnceAllOfItIsInTheBucket) {
     EXPECT_THAT(Active<Item>(), testing::IsEmpty());
 }
 
+TEST_F(LootTest, AHugeDropFallsAsAFewCoinsThatHoldItAll) {
+    constexpr int DROPPED = 1'000'000;
+    Drops().DropCoin(centre, DROPPED, false);
+    EXPECT_LE(Active<Coin>().size(), 10u);
+    CollectItems();
+    RunFor(3);
+    EXPECT_EQ(Bucket()._coins, DROPPED);
+}
+
 TEST_F(LootTest, TheWavesExperienceIsSharedAmongItsOrbs) {
     RoomSpec& row = LocalDataReader::GetAllRoomSpec().front();
     row.WvIdx = ActorManager::Instance()->GetCurrentWave();

@@ -249,11 +249,11 @@ TEST_F(TitleTest, AFileOfExtremeNumbersIsRefusedAndTheRunPlaysOnTheShippedTables
     for (const int value : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
         FailRequests("-spec-", 1, {200, Extreme(value)});
         SignIn([](server::Account& account) { account.user.tutorial_step = 0; });
-        // Negative health no game could use; the largest numbers ask for whirl levels, item levels and monsters
-        // that the file does not hold.
+        // Negative health no game could use; at the largest numbers a wave sends more monsters than a room can
+        // fight.
         EXPECT_THAT(TakeErrors(),
                     ElementsAre(HasSubstr(value < 0 ? "table file: Hero row of Index 1: HP is -2147484000, below 0"
-                                                    : "table file: it lacks Monster rows 0, 1000000000"),
+                                                    : "table file: room 13 of chapter 1 sends 300 monsters in wave 5"),
                                 "Download failed specdata."));
         EXPECT_EQ(CachedFile(), "");
 

@@ -149,6 +149,8 @@ TEST_F(TablesTest, AValueThatNoGameCouldUseRefusesTheFileAndOthersAreReadIntoRan
         {[](ReadSeverData& t) { t.RoomData[5].MobCnt = -3; }, "RoomData row of Index 6: MobCnt is -3"},
         {[](ReadSeverData& t) { t.MainBuffLevel[1].AniSpd = -1; }, "MainBuffLevel row of Index 2: AniSpd"},
         {[](ReadSeverData& t) { t.Chapter[0].ItemCnt = -1; }, "Chapter row of Index 1: ItemCnt"},
+        {[](ReadSeverData& t) { t.RoomData.insert(t.RoomData.begin(), 40, t.RoomData.front()); },
+         "room 1 of chapter 1 sends 246 monsters in wave 1, more than 200"},
     };
     for (const auto& [change, fault] : refused) {
         EXPECT_FALSE(Reader::ReadServerData(Shipped(change))) << fault;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <unordered_set>
 
 #include "engine/core/log.h"
@@ -19,6 +20,9 @@ constexpr int SHOP_ROWS[] = {
     ShopRow::JEWEL_ENERGY,    ShopRow::NORMAL_CHEST,        ShopRow::EPIC_CHEST,          ShopRow::REVIVAL};
 constexpr int ANY_STONE[] = {0, 36};
 constexpr size_t NAMED_AT_MOST = 12;
+/// Each row of a wave is bounded, but not how many rows a wave has. Every monster of a wave is queued and its spawn
+/// shown at once, so a wave of thousands would fill the memory before the first of them fights.
+constexpr int MOST_WAVE_MONSTERS = 4 * MOST_MONSTERS;
 
 /// What is missing, each thing once, grouped by what it is.
 class Lacks {
@@ -88,6 +92,18 @@ void RequireRooms(const ReadSeverData& tables, const TableIndexes& indexes, Lack
     for (int index = 1; index <= SCENE_OBJECTS; ++index) lacks.Need(indexes.objects.Find(index), "Object rows", index);
     for (int index = 1; index <= SCENE_GIMMICKS; ++index) {
         lacks.Need(FindRow(tables.Gimmick, &GimmickSpec::Index, index), "Gimmick rows", index);
+    }
+}
+
+void RequireWavesThatCanBeFought(const TableIndexes& indexes) {
+    for (const auto& [room, rows] : indexes.rooms.at(FIRST_CHAPTER)) {
+        std::map<int, int> monsters;
+        for (const RoomSpec* row : rows) monsters[row->WvIdx] += row->MobCnt;
+        for (const auto& [wave, count] : monsters) {
+            if (count <= MOST_WAVE_MONSTERS) continue;
+            throw TableError(fmt::format("table file: room {} of chapter {} sends {} monsters in wave {}, more than {}",
+                                         room, FIRST_CHAPTER, count, wave, MOST_WAVE_MONSTERS));
+        }
     }
 }
 
@@ -204,6 +220,7 @@ ReadSeverData ReadTableFile(std::string_view json) {
     // Built aside, so that a file that cannot be built is refused before it replaces anything.
     TableIndexes trial;
     trial.Build(rows);
+    RequireWavesThatCanBeFought(trial);
     RequireComplete(rows, trial);
     return rows;
 }
