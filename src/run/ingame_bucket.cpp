@@ -3,6 +3,7 @@
 #include "combat/actors/player_actor.h"
 #include "run/actor_manager.h"
 #include "run/item.h"
+#include "tables/data/item_rules.h"
 
 namespace drav {
 
@@ -36,15 +37,18 @@ void IngameBucket::Credit(const IngameItemData& item) {
             break;
         case ItemCategory::Stone: counter = AddStone(item._id); break;
         case ItemCategory::Coin:
-            counter = _coins += amount;
+            AddClamped(_coins, amount);
+            counter = _coins;
             UpdatedCoinHandler(_coins, amount);
             break;
         case ItemCategory::Exp:
-            counter = _exp += amount;
+            AddClamped(_exp, amount);
+            counter = _exp;
             UpdatedExpHandler(_exp, amount);
             break;
         case ItemCategory::FeverPoint:
-            counter = _feverPoint += amount;
+            AddClamped(_feverPoint, amount);
+            counter = _feverPoint;
             UpdatedFeverPointHandler(static_cast<float>(_feverPoint), static_cast<float>(amount));
             break;
         default: return;

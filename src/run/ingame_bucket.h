@@ -43,6 +43,7 @@ public:
     int _feverPoint = 0;
 
 private:
+    /// Each total stops at the most that a player can hold, however much a hostile table drops.
     void Credit(const IngameItemData& item);
     /// The number of all stones afterwards.
     int AddStone(int id);

@@ -6,6 +6,7 @@
 #include "run/ingame_bucket.h"
 #include "run/select_manager.h"
 #include "support/arena_test.h"
+#include "tables/data/item_rules.h"
 #include "tables/local_data_reader.h"
 
 namespace drav {
@@ -66,6 +67,13 @@ TEST_F(LootTest, AHugeDropFallsAsAFewCoinsThatHoldItAll) {
     CollectItems();
     RunFor(3);
     EXPECT_EQ(Bucket()._coins, DROPPED);
+
+    // Luck multiplies a hostile table's coin range by hundreds: the run's total stops where a balance does.
+    Bucket().ClearBucket();
+    for (int drop = 0; drop < 3; ++drop) Drops().DropCoin(centre, 900'000'000, false);
+    CollectItems();
+    RunFor(3);
+    EXPECT_EQ(Bucket()._coins, LARGEST_AMOUNT);
 }
 
 TEST_F(LootTest, TheWavesExperienceIsSharedAmongItsOrbs) {
