@@ -23,8 +23,8 @@ namespace {
 
 constexpr RevivalType REVIVAL_OFFERS[] = {RevivalType::AD, RevivalType::Jewel};
 constexpr int REVIVAL_OFFER_SECONDS = 10;
-/// How long a failed chapter end waits, in real seconds, before it is sent again by itself. After as many failures the
-/// player is asked.
+/// How long a failed chapter end waits, in real seconds, before it is sent again by itself. When the last of these has
+/// failed too, the player is asked.
 constexpr float END_RETRY_SECONDS[] = {1, 2, 4};
 
 }  // namespace

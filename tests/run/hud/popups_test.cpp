@@ -196,10 +196,15 @@ TEST_F(PopupsTest, AChapterEndWhoseReplyIsLostIsSentAgainAndPaysOnce) {
     Collect(ItemCategory::Equipment, 3);
     Collect(ItemCategory::Stone, 32);
     Collect(ItemCategory::Coin, 0, 70);
+    EventJournal::TakeCurrencyFlows();
     DropReplies("chapter/end");
     Lose();
     EXPECT_FALSE(TakeErrors().empty());
     EXPECT_FALSE(Finger::FindShown("EndRetryPopup"));
+    // The coins are reported once, as they were before this end.
+    EXPECT_THAT(EventJournal::TakeCurrencyFlows(),
+                ElementsAre(EventJournal::CurrencyFlow("COIN", 70, before.user.coin, "Coin Earned", "1-1. In Game Play",
+                                                       "Earned", "1. In Game")));
 
     const auto ends = Requests("chapter/end");
     ASSERT_EQ(ends.size(), 2u);
