@@ -98,13 +98,11 @@ void InGameUI::OnClickRetryChapterEnd() {
 
 void InGameUI::OnCompleteChapterEnd(bool success) {
     if (!success) {
-        if (_failedEnds < std::ssize(END_RETRY_SECONDS)) {
-            StartRoutine(SendChapterEndAfter(END_RETRY_SECONDS[_failedEnds++]));
-        } else if (_endRetryUI->Self().IsActive()) {
-            _endRetryUI->SetSending(false);
-        } else {
-            _endRetryUI->Show();
-        }
+        // A server that does not answer takes a while for each try, and the player must not face a still screen.
+        const bool retries = _failedEnds < std::ssize(END_RETRY_SECONDS);
+        if (!_endRetryUI->Self().IsActive()) _endRetryUI->Show();
+        _endRetryUI->SetSending(retries);
+        if (retries) StartRoutine(SendChapterEndAfter(END_RETRY_SECONDS[_failedEnds++]));
         return;
     }
     if (_endRetryUI->Self().IsActive()) _endRetryUI->OnClose();
