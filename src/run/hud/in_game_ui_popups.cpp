@@ -23,8 +23,8 @@ namespace {
 
 constexpr RevivalType REVIVAL_OFFERS[] = {RevivalType::AD, RevivalType::Jewel};
 constexpr int REVIVAL_OFFER_SECONDS = 10;
-/// How long a failed chapter end waits, in real seconds, before it is sent again by itself. After as many failures the
-/// player is asked.
+/// How long a failed chapter end waits, in real seconds, before it is sent again by itself. When the last of these has
+/// failed too, the player is asked.
 constexpr float END_RETRY_SECONDS[] = {1, 2, 4};
 
 }  // namespace
@@ -98,13 +98,11 @@ void InGameUI::OnClickRetryChapterEnd() {
 
 void InGameUI::OnCompleteChapterEnd(bool success) {
     if (!success) {
-        if (_failedEnds < std::ssize(END_RETRY_SECONDS)) {
-            StartRoutine(SendChapterEndAfter(END_RETRY_SECONDS[_failedEnds++]));
-        } else if (_endRetryUI->Self().IsActive()) {
-            _endRetryUI->SetSending(false);
-        } else {
-            _endRetryUI->Show();
-        }
+        // A server that does not answer takes a while for each try, and the player must not face a still screen.
+        const bool retries = _failedEnds < std::ssize(END_RETRY_SECONDS);
+        if (!_endRetryUI->Self().IsActive()) _endRetryUI->Show();
+        _endRetryUI->SetSending(retries);
+        if (retries) StartRoutine(SendChapterEndAfter(END_RETRY_SECONDS[_failedEnds++]));
         return;
     }
     if (_endRetryUI->Self().IsActive()) _endRetryUI->OnClose();

@@ -196,10 +196,15 @@ TEST_F(PopupsTest, AChapterEndWhoseReplyIsLostIsSentAgainAndPaysOnce) {
     Collect(ItemCategory::Equipment, 3);
     Collect(ItemCategory::Stone, 32);
     Collect(ItemCategory::Coin, 0, 70);
+    EventJournal::TakeCurrencyFlows();
     DropReplies("chapter/end");
     Lose();
     EXPECT_FALSE(TakeErrors().empty());
     EXPECT_FALSE(Finger::FindShown("EndRetryPopup"));
+    // The coins are reported once, as they were before this end.
+    EXPECT_THAT(EventJournal::TakeCurrencyFlows(),
+                ElementsAre(EventJournal::CurrencyFlow("COIN", 70, before.user.coin, "Coin Earned", "1-1. In Game Play",
+                                                       "Earned", "1. In Game")));
 
     const auto ends = Requests("chapter/end");
     ASSERT_EQ(ends.size(), 2u);
@@ -220,10 +225,13 @@ TEST_F(PopupsTest, AChapterEndThatKeepsFailingAsksToTryAgainAndShowsTheResultOnc
     FailRequests("chapter/end", 5);
     Die();
     Finger::Tap("RevivalPopup/Cancel");
-    // While the end is being sent again, the run cannot be left through the pause.
+    // While the end is being sent again by itself, the player is told so, and cannot leave the run through the pause.
+    WaitFor("EndRetryPopup", 1);
+    EXPECT_EQ(Finger::TextOf("EndRetryPopup/Note"), LocalizationManager::Instance()->GetText("Run_EndSending"));
+    EXPECT_FALSE(Finger::Shown("EndRetryPopup/Retry").Get<Button>()->IsInteractable());
     Display().OnClickPause();
     EXPECT_FALSE(Finger::FindShown("PausePopup"));
-    WaitFor("EndRetryPopup", 20);
+    ASSERT_TRUE(RunUntil([] { return Finger::Shown("EndRetryPopup/Retry").Get<Button>()->IsInteractable(); }, 20));
     EXPECT_EQ(Requests("chapter/end").size(), 4u);
     EXPECT_EQ(Finger::TextOf("EndRetryPopup/Note"), LocalizationManager::Instance()->GetText("Run_EndFailed"));
     Finger::Press(Key::Escape);
@@ -251,9 +259,13 @@ TEST_F(PopupsTest, AChapterEndThatNeverGetsThroughLeavesAWayOut) {
     Die();
     Finger::Tap("RevivalPopup/Cancel");
     WaitFor("EndRetryPopup", 20);
-    EXPECT_FALSE(TakeErrors().empty());
+    // It can be left while the end is still being sent again by itself, and then nothing more is sent.
     Finger::Tap("EndRetryPopup/Lobby");
     WaitForScene("Lobby");
+    const size_t sent = Requests("chapter/end").size();
+    RunFor(8);
+    EXPECT_EQ(Requests("chapter/end").size(), sent);
+    EXPECT_FALSE(TakeErrors().empty());
     EXPECT_EQ(Time::Scale(), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/services/games_service.h"
 #include "engine/services/sample_ads.h"
+#include "engine/ui/button.h"
 #include "run/hud/hud_test.h"
 #include "run/select_manager.h"
 #include "support/looks.h"
@@ -94,6 +95,14 @@ TEST_P(RunLooksTest, TheRevivalsAndBothResults) {
     CollectOneOfEverything();
     FailRequests("chapter/end", 4);
     GameManager::Instance()->GameOver(true);
+    WaitAndLook("EndRetryPopup", "end-sending");
+    // Once it has stopped trying by itself.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const Object* retry = Finger::FindShown("EndRetryPopup/Retry");
+            return retry && retry->Get<Button>()->IsInteractable();
+        },
+        15));
     WaitAndLook("EndRetryPopup", "end-retry");
     TakeErrors();
     Finger::Tap("EndRetryPopup/Retry");
