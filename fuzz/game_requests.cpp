@@ -17,7 +17,12 @@ server::Reply SignedInServer::Answer(server::Request request) {
     if (const size_t at = request.authorization.find(TOKEN); at != std::string::npos) {
         request.authorization.replace(at, TOKEN.size(), token);
     }
-    return backend->Answer(request);
+    server::Reply reply = backend->Answer(request);
+    // A login ends the token before it, for the requests after it as for the game.
+    if (request.path == "/auth/login") {
+        if (const auto given = JsonValue::Parse(reply.body).Find("token")) token = given->AsText();
+    }
+    return reply;
 }
 
 std::vector<server::Request> GameRequests() {

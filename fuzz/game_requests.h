@@ -13,6 +13,7 @@ constexpr std::string_view TOKEN = "@token@";
 struct SignedInServer {
     SignedInServer();
 
+    /// Signs the player in again when the request is a login.
     server::Reply Answer(server::Request request);
 
     std::unique_ptr<server::Backend> backend;

@@ -58,6 +58,19 @@ std::string Target() {
 std::string Reward() {
     return ToJson(Player()._reward);
 }
+/// Of the item record a reply takes only the counts: the lists are the game's own, and change with what it asks.
+std::string ItemCounts() {
+    const ResponseItem& item = Player()._itemData;
+    return json{{"inventory_cnt", item.inventory_cnt}, {"inventory_max", item.inventory_max}}.dump();
+}
+/// What a run's end credited, as the reply brings it.
+std::string EndReward() {
+    const GameUserData& player = Player();
+    return json{{"add_coin", player._addCoin},
+                {"add_item", json::parse(ToJson(player._dropItemData))},
+                {"add_estone", json::parse(ToJson(player._dropStoneData))}}
+        .dump();
+}
 
 struct GameRequest {
     /// Where the local server takes it.
@@ -95,26 +108,28 @@ const std::vector<GameRequest>& Requests() {
          [](Done done) {
              Network().ReqChapterEnd(1, 120, {{1, 1}}, {{31, 2}}, std::move(done));
          },
-         {{"energy_info", Energy}}},
+         {{"energy_info", Energy}, {"reward_info", EndReward}, {"inventory_info", ItemCounts}}},
         {"/item/set_itembox/",
          [](Done done) { Network().ReqSetItemBox(ChestPayment::Free, ChestKind::Normal, std::move(done)); },
-         {{"user", User}, {"target", Target}}},
+         {{"user", User}, {"item", ItemCounts}, {"target", Target}}},
         {"/item/set_fusion",
          [](Done done) {
              Network().ReqSetFusion({1, 0}, {1, 1}, {1, 2}, std::move(done));
          },
-         {{"user", User}, {"target", Target}, {"reward", Reward}}},
+         {{"user", User}, {"item", ItemCounts}, {"target", Target}, {"reward", Reward}}},
         {"/item/set_dismantle",
          [](Done done) {
              Network().ReqSetDismantle({1, 0}, std::move(done));
          },
-         {{"user", User}, {"reward", Reward}}},
+         {{"user", User}, {"item", ItemCounts}, {"reward", Reward}}},
         {"/item/set_upgrade",
          [](Done done) {
              Network().ReqSetItemLevelUp({0, 0}, std::move(done));
          },
-         {{"user", User}}},
-        {"/item/set_inventory", [](Done done) { Network().ReqInventoryUpgrade(std::move(done)); }, {{"user", User}}},
+         {{"user", User}, {"item", ItemCounts}}},
+        {"/item/set_inventory",
+         [](Done done) { Network().ReqInventoryUpgrade(std::move(done)); },
+         {{"user", User}, {"item", ItemCounts}}},
     };
     return requests;
 }

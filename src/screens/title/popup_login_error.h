@@ -6,7 +6,7 @@ namespace drav {
 
 class Text;
 
-/// Tells the player that signing in has failed for good. Its button quits the game.
+/// Tells the player that the start could not reach the game server, at whichever step. Its button quits the game.
 class Popup_LoginError : public Component {
 public:
     // Set by the scene.
