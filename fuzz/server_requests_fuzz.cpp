@@ -72,5 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (peak - before - static_cast<int64_t>(bytes.size()) > MOST_HELD) Fail("a request that swells the server");
     if (reply.size() > listening.longestReply) Fail("a reply longer than anything the server holds");
     if (!reply.empty() && !reply.starts_with("HTTP/1.1 ")) Fail("a reply that is no HTTP");
+    // A login ends the token before it, so the inputs after it carry the one that it gave.
+    constexpr std::string_view GIVEN = R"("token":")";
+    if (const size_t at = reply.find(GIVEN); at != std::string::npos && reply.starts_with("HTTP/1.1 200")) {
+        const size_t from = at + GIVEN.size();
+        if (const size_t end = reply.find('"', from); end != std::string::npos) {
+            listening.server.token = reply.substr(from, end - from);
+        }
+    }
     return 0;
 }
