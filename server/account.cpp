@@ -86,6 +86,7 @@ void Account::CatchUp(const ReadSeverData& tables, int now) {
 void Account::OpenRun(int chapter) {
     openRun = chapter;
     endedRun = {};
+    revivals.clear();
 }
 
 ItemRecord Account::AddItem(const ReadSeverData& tables, int itemIdx, int grade) {

@@ -19,6 +19,14 @@ struct EndedRun {
     RewardInfo reward;
 };
 
+/// A revival that the open run has been given, kept until the next run opens so that one whose reply was lost can be
+/// asked for again without paying twice.
+struct GivenRevival {
+    /// The request's `type`.
+    int type = 0;
+    UserProduct_info product;
+};
+
 /// Everything that the server knows of one player. Moments are Unix seconds.
 ///
 /// `energy_refresh_timestamp`, `energy_ad_timestamp` and the two `key_*_refresh` hold when the next one is due.
@@ -31,13 +39,16 @@ struct Account {
     int openRun = 0;
     /// The end of the last run, if no run has opened since.
     EndedRun endedRun;
+    /// At most one of each kind.
+    std::vector<GivenRevival> revivals;
 
     static Account Create(int uid, const ReadSeverData& tables, int now);
 
     /// Gives what the clock has brought since the last call, and recomputes the fields that follow from others.
     void CatchUp(const ReadSeverData& tables, int now);
 
-    /// Opens a run of that chapter, in place of any that was left open, and forgets the last end.
+    /// Opens a run of that chapter, in place of any that was left open, and forgets the last end and the revivals
+    /// given.
     void OpenRun(int chapter);
 
     /// Adds a new, unenhanced item to the inventory.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "player/game_protocol.h"
 #include "player/player_record_fields.h"
 #include "server/actions.h"
@@ -70,15 +72,22 @@ std::string EndChapter(Call& call) {
     return ToJson(EndReply(call, reward));
 }
 
+/// A run offers each kind of revival once. A client whose reply was lost asks again with the same request, and is given
+/// the first one's reply, with the account as it is now.
 std::string ContinueChapter(Call& call) {
+    Account& account = call.account;
     const int type = call.body.At("type").AsInt();
     Require(type == 1 || type == 2, "there is no such kind of revival");
-    Require(call.account.openRun != 0, "no run is open");
+    Require(account.openRun != 0, "no run is open");
 
-    const bool withJewels = static_cast<RevivalType>(type - 1) == RevivalType::Jewel;
-    const int price = withJewels ? static_cast<int>(call.Offer(ShopRow::REVIVAL).Price) : 0;
-    call.account.PayJewels(price);
-    return ToJson(ResponseChapterContinue{.user = call.UserInfo().user, .product_info = {.sub_jewel = price}});
+    auto given = std::ranges::find(account.revivals, type, &GivenRevival::type);
+    if (given == account.revivals.end()) {
+        const bool withJewels = static_cast<RevivalType>(type - 1) == RevivalType::Jewel;
+        const int price = withJewels ? static_cast<int>(call.Offer(ShopRow::REVIVAL).Price) : 0;
+        account.PayJewels(price);
+        given = account.revivals.insert(given, {type, {.sub_jewel = price}});
+    }
+    return ToJson(ResponseChapterContinue{.user = call.UserInfo().user, .product_info = given->product});
 }
 
 }  // namespace drav::server

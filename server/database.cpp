@@ -13,7 +13,8 @@ namespace drav::server {
 // A record stored before a field was added reads it as its default, and one that a later server stored reads here
 // without the fields that this one does not know.
 BOOST_DESCRIBE_STRUCT(EndedRun, (), (chapter, reward))
-BOOST_DESCRIBE_STRUCT(Account, (), (user, item, energy, posts, openRun, endedRun))
+BOOST_DESCRIBE_STRUCT(GivenRevival, (), (type, product))
+BOOST_DESCRIBE_STRUCT(Account, (), (user, item, energy, posts, openRun, endedRun, revivals))
 
 namespace {
 

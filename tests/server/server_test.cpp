@@ -212,6 +212,27 @@ TEST_F(ServerTest, AnEndAskedForAgainGetsWhatTheFirstGaveAlsoAfterARestart) {
     EXPECT_EQ(server.GetAccount(1).user.coin, before.user.coin + 75);
 }
 
+TEST_F(ServerTest, ARevivalAskedForAgainInOneRunIsPaidOnceAlsoAfterARestart) {
+    server.EditAccount(1, [](Account& account) { account.user.jewel = 100; });
+    const int price = static_cast<int>(FindRow(server.Backend().Tables().Shop, &Shop::Rno, ShopRow::REVIVAL)->Price);
+    const std::string jewels = R"("type":2)";
+    EXPECT_EQ(Post<ResponseChapterContinue>("chapter/continue", jewels).product_info.sub_jewel, price);
+
+    Backend restarted({.dataDir = options.dataDir, .clock = [] { return 0; }});
+    const auto again = FromJson<ResponseChapterContinue>(
+        restarted.Answer({"POST", "/chapter/continue", "Bearer " + token, PostBody(jewels)}).body);
+    EXPECT_EQ(again.product_info.sub_jewel, price);
+    EXPECT_EQ(again.user.jewel, 100 - price);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Post<ResponseChapterContinue>("chapter/continue", R"("type":1)").product_info.sub_jewel, 0);
+    }
+    EXPECT_EQ(server.GetAccount(1).user.jewel, 100 - price);
+
+    // The next run's revivals are that run's own.
+    Post("chapter/start", R"("index":1)");
+    EXPECT_EQ(Post<ResponseChapterContinue>("chapter/continue", jewels).user.jewel, 100 - 2 * price);
+}
+
 TEST_F(ServerTest, AnAccountStoredByAnEarlierOrALaterServerStillPlays) {
     const std::string end = R"("index":1,"add_coin":10,"drop_item":[],"drop_estone":[])";
     const int coins = server.GetAccount(1).user.coin;
@@ -219,7 +240,8 @@ TEST_F(ServerTest, AnAccountStoredByAnEarlierOrALaterServerStillPlays) {
         SQLite::Database file(options.dataDir + "/server.sqlite", SQLite::OPEN_READWRITE);
         file.exec(std::string("UPDATE users SET account = ") + account);
     };
-    rewrite("json_remove(account, '$.endedRun')");
+    Post("chapter/continue", R"("type":1)");
+    rewrite("json_remove(account, '$.endedRun', '$.revivals')");
     Post("chapter/end", end);
     rewrite("json_set(account, '$.endedRun.later', 1, '$.later', 'x')");
     Post("chapter/end", end);

@@ -59,7 +59,7 @@ void GameTest::EnterLobby(AccountEdit edit) {
 void GameTest::EnterRun(AccountEdit edit) {
     SignIn([edit](server::Account& account) {
         account.user.tutorial_step = TUTORIAL_DONE;
-        account.openRun = 1;
+        account.OpenRun(1);
         if (edit) edit(account);
     });
     SceneChange::Instance()->LoadScene("First", "MainScene");

@@ -8,6 +8,7 @@
 #include "run/select_manager.h"
 #include "support/event_journal.h"
 #include "support/outfit.h"
+#include "tables/data/item_rules.h"
 #include "tables/local_data_reader.h"
 #include "tables/localization_manager.h"
 
@@ -124,6 +125,37 @@ TEST_F(PopupsTest, TheJewelOfferNeedsJewelsAndOutlivesAFailedRequest) {
     EXPECT_FALSE(TakeErrors().empty());
     Finger::Tap("ReviveJewel");
     EXPECT_TRUE(RunUntil([] { return !Hero().IsDead(); }, 5));
+}
+
+// Paid once whether the player holds far more than the price, or just the price and so nothing once it is paid.
+TEST_F(PopupsTest, AJewelRevivalWhoseReplyIsLostIsPaidOnceWhenTappedAgain) {
+    const int price = static_cast<int>(FindRow(server.Backend().Tables().Shop, &Shop::Rno, ShopRow::REVIVAL)->Price);
+    for (const int jewels : {100, price}) {
+        StartRun([&](server::Account& account) { account.user.jewel = jewels; });
+        ReviveByAd();
+        Die();
+        EventJournal::TakeCurrencyFlows();
+        DropReplies("chapter/continue");
+        Finger::Tap("ReviveJewel");
+        RunFor(12);
+        EXPECT_FALSE(TakeErrors().empty());
+        ASSERT_TRUE(Finger::FindShown("RevivalPopup")) << jewels;
+        EXPECT_TRUE(Hero().IsDead());
+
+        Finger::Tap("ReviveJewel");
+        EXPECT_TRUE(RunUntil([] { return !Hero().IsDead(); }, 5)) << jewels;
+        EXPECT_FALSE(Finger::FindShown("RevivalPopup"));
+        EXPECT_EQ(ServerAccount().user.jewel, jewels - price);
+        EXPECT_EQ(GameUserData::Instance()->_userData.jewel, jewels - price);
+        EXPECT_THAT(EventJournal::TakeCurrencyFlows(),
+                    ElementsAre(EventJournal::CurrencyFlow("JEWEL", price, jewels, "Jewel Consumed", "2-6. Continue",
+                                                           "Consumed", "8. In Game Continue")));
+
+        // Both revivals of the run are spent: the next defeat ends it.
+        KillHero();
+        WaitFor("ResultPopup");
+        EXPECT_EQ(Requests("chapter/continue").size(), jewels == 100 ? 2u : 4u);
+    }
 }
 
 TEST_F(PopupsTest, ARunEndsOnceWhenTheHeroAndTheLastMonsterFallTogether) {
