@@ -4,6 +4,7 @@
 #include "player/drav_network.h"
 #include "player/game_user_data.h"
 #include "player/global_timer.h"
+#include "player/player_record_fields.h"
 #include "screens/equipment/item_data.h"
 #include "sdk/events/send_app_event.h"
 #include "tables/local_data_reader.h"
@@ -26,6 +27,10 @@ void MoveCell(ItemData& cell, bool isEquip, int pos) {
     cell._isEquip = isEquip;
     cell._invenData->pos = pos;
     if (std::ranges::count(List(isEquip), cell._invenData) == 0) List(isEquip).push_back(cell._invenData);
+}
+
+std::string ItemsText() {
+    return ToJson(Player()._itemData.equip) + ToJson(Player()._itemData.inventory);
 }
 
 void TakeOff(ItemData& cell) {
@@ -113,8 +118,33 @@ Callback<bool> DravData::Completion(Success success) {
     NetworkLoading(true);
     return {this, [this, success = std::move(success)](bool succeeded) {
                 NetworkLoading(false);
-                succeeded ? success() : OnRequestFailedHandler();
+                if (succeeded) return success();
+                OnRequestFailedHandler();
+                RecoverFromFailedRequest();
             }};
+}
+
+void DravData::RecoverFromFailedRequest() {
+    // Each request of a chain that fails may report it; the player hears of it once.
+    if (std::exchange(_isRecovering, true)) return;
+    ShowRequestFailedNotice();
+    const std::string itemsBefore = ItemsText();
+    Velmora::GameServerConnector::Instance()->ReqUserInfo(
+        {this, [this, itemsBefore](bool fetched) {
+             if (!fetched) return FinishRecovery(false, itemsBefore);
+             DravNetwork::Instance()->ReqItemInfo(
+                 {this, [this, itemsBefore](bool fetched) { FinishRecovery(fetched, itemsBefore); }});
+         }});
+}
+
+void DravData::FinishRecovery(bool fetched, const std::string& itemsBefore) {
+    _isRecovering = false;
+    if (!fetched) return;
+    UpdateCoinAndJewel();
+    UpdateEnergy();
+    RedrawChestButtons();
+    // The cells hold the records they were made for, and the fetch has replaced them.
+    if (ItemsText() != itemsBefore) RedrawItems();
 }
 
 /// A request names an item by its position, so the server must have the lists in their present order first.
