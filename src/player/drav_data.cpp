@@ -29,10 +29,6 @@ void MoveCell(ItemData& cell, bool isEquip, int pos) {
     if (std::ranges::count(List(isEquip), cell._invenData) == 0) List(isEquip).push_back(cell._invenData);
 }
 
-std::string ItemsText() {
-    return ToJson(Player()._itemData.equip) + ToJson(Player()._itemData.inventory);
-}
-
 void TakeOff(ItemData& cell) {
     MoveCell(cell, false, std::min(cell._invenData->pos, EquipPos::RING));
 }
@@ -128,23 +124,31 @@ void DravData::RecoverFromFailedRequest() {
     // Each request of a chain that fails may report it; the player hears of it once.
     if (std::exchange(_isRecovering, true)) return;
     ShowRequestFailedNotice();
-    const std::string itemsBefore = ItemsText();
+    // No item may change while the records are fetched.
+    NetworkLoading(true);
     Velmora::GameServerConnector::Instance()->ReqUserInfo(
-        {this, [this, itemsBefore](bool fetched) {
-             if (!fetched) return FinishRecovery(false, itemsBefore);
+        {this, [this, before = Player()._itemData](bool fetched) {
+             if (!fetched) return FinishRecovery(false, before);
              DravNetwork::Instance()->ReqItemInfo(
-                 {this, [this, itemsBefore](bool fetched) { FinishRecovery(fetched, itemsBefore); }});
+                 {this, [this, before](bool fetched) { FinishRecovery(fetched, before); }});
          }});
 }
 
-void DravData::FinishRecovery(bool fetched, const std::string& itemsBefore) {
+void DravData::FinishRecovery(bool fetched, const ResponseItem& before) {
     _isRecovering = false;
+    NetworkLoading(false);
     if (!fetched) return;
     UpdateCoinAndJewel();
     UpdateEnergy();
     RedrawChestButtons();
-    // The cells hold the records they were made for, and the fetch has replaced them.
-    if (ItemsText() != itemsBefore) RedrawItems();
+    ResponseItem& items = Player()._itemData;
+    if (ToJson(items.equip) + ToJson(items.inventory) != ToJson(before.equip) + ToJson(before.inventory)) {
+        RedrawItems();
+    } else {
+        // The same items: the cells and the open popups keep the records they were made for.
+        items.equip = before.equip;
+        items.inventory = before.inventory;
+    }
 }
 
 /// A request names an item by its position, so the server must have the lists in their present order first.

@@ -116,7 +116,7 @@ private:
     void Dismantle(const ItemRecord& record, bool isEquip, Success removeItem);
     void OnChestSaved(ChestPayment type, ChestKind boxType, int price);
     void UpdateCoinAndJewel();
-    void FinishRecovery(bool fetched, const std::string& itemsBefore);
+    void FinishRecovery(bool fetched, const ResponseItem& before);
 
     // The calls into the lobby's screens, in drav_data_screens.cpp.
     void ShowInventoryExpansionPopup();

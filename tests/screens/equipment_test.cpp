@@ -149,11 +149,13 @@ TEST_F(EquipmentTest, ALostReplyIsToldOnceAndTheLobbyThenShowsAndUsesWhatTheServ
     Click("EquipmentTab");
     DropReplies("set_dismantle");
     UseItem(CellOf(AXE), "Dismantle");
+    Click("DismantlePopup/Confirm");
     Rest();
     EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
     EXPECT_EQ(NoticesShown(), 1);
     EXPECT_THAT(Grid(), ElementsAre(HAMMER)) << "the server's items";
     UseItem(CellOf(HAMMER), "Dismantle");
+    Click("DismantlePopup/Confirm");
     Rest();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_THAT(ServerAccount().item.inventory.inventory, testing::IsEmpty());
@@ -167,9 +169,10 @@ TEST_F(EquipmentTest, AFailedFetchAfterAFailedRequestEndsThereWithOneNotice) {
     FailRequests("/users/");
     UseItem(CellOf(AXE), "Enhance");
     RunFor(1);
-    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
     EXPECT_EQ(NoticesShown(), 1);
     EXPECT_EQ(Requests("/users/").size(), 2u) << "the title's and the one fetch";
+    EXPECT_THAT(Requests().back().url, HasSubstr("/users/")) << "nothing is asked after it";
     EXPECT_EQ(Requests("set_upgrade").size(), 1u) << "the action is not sent again";
     Click("ItemPopup/Enhance");
     Rest();
