@@ -4,6 +4,7 @@
 #include "player/drav_network.h"
 #include "player/game_user_data.h"
 #include "player/global_timer.h"
+#include "player/player_record_fields.h"
 #include "screens/equipment/item_data.h"
 #include "sdk/events/send_app_event.h"
 #include "tables/local_data_reader.h"
@@ -113,8 +114,41 @@ Callback<bool> DravData::Completion(Success success) {
     NetworkLoading(true);
     return {this, [this, success = std::move(success)](bool succeeded) {
                 NetworkLoading(false);
-                succeeded ? success() : OnRequestFailedHandler();
+                if (succeeded) return success();
+                OnRequestFailedHandler();
+                RecoverFromFailedRequest();
             }};
+}
+
+void DravData::RecoverFromFailedRequest() {
+    // Each request of a chain that fails may report it; the player hears of it once.
+    if (std::exchange(_isRecovering, true)) return;
+    ShowRequestFailedNotice();
+    // No item may change while the records are fetched.
+    NetworkLoading(true);
+    Velmora::GameServerConnector::Instance()->ReqUserInfo(
+        {this, [this, before = Player()._itemData](bool fetched) {
+             if (!fetched) return FinishRecovery(false, before);
+             DravNetwork::Instance()->ReqItemInfo(
+                 {this, [this, before](bool fetched) { FinishRecovery(fetched, before); }});
+         }});
+}
+
+void DravData::FinishRecovery(bool fetched, const ResponseItem& before) {
+    _isRecovering = false;
+    NetworkLoading(false);
+    if (!fetched) return;
+    UpdateCoinAndJewel();
+    UpdateEnergy();
+    RedrawChestButtons();
+    ResponseItem& items = Player()._itemData;
+    if (ToJson(items.equip) + ToJson(items.inventory) != ToJson(before.equip) + ToJson(before.inventory)) {
+        RedrawItems();
+    } else {
+        // The same items: the cells and the open popups keep the records they were made for.
+        items.equip = before.equip;
+        items.inventory = before.inventory;
+    }
 }
 
 /// A request names an item by its position, so the server must have the lists in their present order first.

@@ -13,7 +13,7 @@ class ItemData;
 class ReinForceData;
 
 /// Turns each lobby action into a request behind the network-loading panel. On success it makes the same change in the
-/// item lists and tells the screens; on failure it only hides the panel and raises `OnRequestFailedHandler`.
+/// item lists and tells the screens; on failure it hides the panel, raises `OnRequestFailedHandler` and recovers.
 class DravData : public DontMonoSingleton<DravData> {
 public:
     Event<const ItemRecord&> OnItemRemovedHandler;
@@ -97,6 +97,9 @@ public:
 
     // These two, like the private calls into the screens, do nothing outside the lobby.
     void NetworkLoading(bool on);
+    /// After a failed lobby request: tells the player, then fetches the user and item records again, since a lost
+    /// reply may have been acted on, and redraws the screens from them. A failure meanwhile only ends the fetch.
+    void RecoverFromFailedRequest();
     /// Pages the lobby to a panel, after scrolling the shop to a section if `isShop`.
     void MoveScollRect(int panel, int section, bool isShop);
 
@@ -113,6 +116,7 @@ private:
     void Dismantle(const ItemRecord& record, bool isEquip, Success removeItem);
     void OnChestSaved(ChestPayment type, ChestKind boxType, int price);
     void UpdateCoinAndJewel();
+    void FinishRecovery(bool fetched, const ResponseItem& before);
 
     // The calls into the lobby's screens, in drav_data_screens.cpp.
     void ShowInventoryExpansionPopup();
@@ -120,9 +124,12 @@ private:
     void RedrawChestButtons();
     void FlyCurrencyIcons(const Template& icon, int currencyKind, int iconCount);
     void UpdateEquipIcon(int pos, bool isEquip);
+    void ShowRequestFailedNotice();
+    void RedrawItems();
 
     std::map<int, UserStatus> _dicUserSpecData;
     int _currentPlayerIdx = 1;
+    bool _isRecovering = false;
 };
 
 }  // namespace drav

@@ -43,4 +43,12 @@ void DravData::UpdateEquipIcon(int pos, bool isEquip) {
     if (UIEquipManager* equipment = UIEquipManager::Instance()) equipment->UpdateEquipIcon(pos, isEquip);
 }
 
+void DravData::ShowRequestFailedNotice() {
+    if (DravUi* lobby = DravUi::Instance()) lobby->ShowNotice("Lobby_RequestFailed");
+}
+
+void DravData::RedrawItems() {
+    if (UIEquipManager* equipment = UIEquipManager::Instance()) equipment->Rebuild();
+}
+
 }  // namespace drav

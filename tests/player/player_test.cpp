@@ -145,7 +145,7 @@ TEST_F(PlayerTest, AfterALostReplyNoOtherItemIsDismantled) {
 
     EXPECT_EQ(failures, 2);
     EXPECT_EQ(ServerAccount().item.inventory.inventory.size(), 1u);
-    EXPECT_THAT(TakeErrors(), Contains("Protocol name : item"));
+    EXPECT_THAT(TakeErrors(), Contains("Protocol name : item/set_dismantle"));
     EXPECT_THAT(logLines, Contains("서버 검증 오류"));
 }
 

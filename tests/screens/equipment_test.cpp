@@ -3,6 +3,7 @@
 #include "run/player_equip.h"
 #include "screens/equipment/popup_fusion_result.h"
 #include "screens/equipment/ui_equip_manager.h"
+#include "screens/lobby/drav_ui.h"
 #include "screens/lobby_test.h"
 #include "tables/local_data_reader.h"
 
@@ -124,6 +125,59 @@ TEST_F(EquipmentTest, EnhancingPausesBetweenLevelsUsesUpTheStonesAndOutlastsAFai
     EXPECT_EQ(Finger::Shown("StoneCost").GetInChildren<Text>()->color, RED);
     EXPECT_FALSE(FindShown("WeaponSlot/Enhanceable"));
     ExpectCurrenciesOfServer();
+}
+
+/// The lines of the failed-request notice that the lobby shows.
+int NoticesShown() {
+    int shown = 0;
+    DravUi::Instance()->_trCvsPopupParent->ForEachInChildren<Text>([&](const Text& text) {
+        if (text.GetText() == "The server did not answer. Please try again." && text.Self().IsActive()) ++shown;
+    });
+    return shown;
+}
+
+TEST_F(EquipmentTest, ALostReplyIsToldOnceAndTheLobbyThenShowsAndUsesWhatTheServerHolds) {
+    Open({MakeItem(AXE), MakeItem(HAMMER)});
+    DropReplies("set_product");
+    Click("TopBar/Coins");
+    Click("CoinPack1/Buy");
+    EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
+    EXPECT_EQ(NoticesShown(), 1);
+    ExpectCurrenciesOfServer();
+    EXPECT_EQ(NoticesShown(), 0) << "it fades by itself";
+
+    Click("EquipmentTab");
+    DropReplies("set_dismantle");
+    UseItem(CellOf(AXE), "Dismantle");
+    Click("DismantlePopup/Confirm");
+    Rest();
+    EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
+    EXPECT_EQ(NoticesShown(), 1);
+    EXPECT_THAT(Grid(), ElementsAre(HAMMER)) << "the server's items";
+    UseItem(CellOf(HAMMER), "Dismantle");
+    Click("DismantlePopup/Confirm");
+    Rest();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(ServerAccount().item.inventory.inventory, testing::IsEmpty());
+    EXPECT_THAT(Grid(), testing::IsEmpty());
+    ExpectCurrenciesOfServer();
+}
+
+TEST_F(EquipmentTest, AFailedFetchAfterAFailedRequestEndsThereWithOneNotice) {
+    Open({MakeItem(AXE)});
+    FailRequests("set_upgrade");
+    FailRequests("/users/");
+    UseItem(CellOf(AXE), "Enhance");
+    RunFor(1);
+    EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
+    EXPECT_EQ(NoticesShown(), 1);
+    EXPECT_EQ(Requests("/users/").size(), 2u) << "the title's and the one fetch";
+    EXPECT_THAT(Requests().back().url, HasSubstr("/users/")) << "nothing is asked after it";
+    EXPECT_EQ(Requests("set_upgrade").size(), 1u) << "the action is not sent again";
+    Click("ItemPopup/Enhance");
+    Rest();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(ServerAccount().item.inventory.inventory.at(0)->level, 1);
 }
 
 TEST_F(EquipmentTest, CoinsThatAreShortLeadToTheShop) {

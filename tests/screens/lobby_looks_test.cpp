@@ -95,6 +95,17 @@ TEST_P(LobbyLooksTest, EveryPanelAndPopupDrawsWithTextsThatFit) {
     ClickAndLook("Survey/Confirm", "survey-reward");
 }
 
+TEST_P(LobbyLooksTest, TheNoticeOfAFailedRequestFitsOverTheShop) {
+    language = GetParam();
+    EnterWith({});
+    Click("ShopTab");
+    FailRequests("set_product");
+    Click("CoinPack1/Buy");
+    EXPECT_TRUE(TakeRequestErrors());
+    RunFor(0.3f);
+    Look("request-failed");
+}
+
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, LobbyLooksTest,
                          testing::Values(SystemLanguage::English, SystemLanguage::Korean),
                          [](const auto& info) { return std::string(LanguageName(info.param)); });

@@ -52,6 +52,20 @@ void UIEquipManager::Init() {
     UpdatePlayerAbility();
 }
 
+void UIEquipManager::Rebuild() {
+    for (const Object* popup :
+         {&_popupEquip->Self(), &_popupReinforce->Self(), &_scUiFusion->Self(), &_scUiItmeReturn->Self()})
+        const_cast<Object*>(popup)->SetActive(false);
+    DetachEquipEffect();
+    for (ItemData* cell : std::exchange(_myCellList, {})) cell->Self().DestroyNow();
+    for (ReinForceData* stones : std::exchange(_myReinForceCellList, {})) stones->Self().DestroyNow();
+    _invenNewItem.clear();
+    CreateItem();
+    UpdateInventoryCount();
+    FusionNoti();
+    UpdatePlayerAbility();
+}
+
 void UIEquipManager::CreateItem() {
     for (int kind = static_cast<int>(EquipType::Weapon); kind <= static_cast<int>(EquipType::Ring); ++kind) {
         InitCreatReinForceCell(StoneTypeOf(kind), GetReinForceCountData(kind));

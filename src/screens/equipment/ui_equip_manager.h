@@ -23,6 +23,8 @@ class UIEquipManager : public MonoSingleton<UIEquipManager> {
 public:
     /// Builds the cells; once for each lobby.
     void Init();
+    /// Makes the cells again from the player-state manager's lists, closing the item popups that held the old ones.
+    void Rebuild();
 
     /// All item cells in display order, the worn ones last.
     const std::vector<Ref<ItemData>>& Cells() const { return _myCellList; }

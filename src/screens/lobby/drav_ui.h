@@ -19,6 +19,8 @@ public:
     /// Tells the equipment panel whether it has come into view or been left.
     void ChageTitle(int panel, bool useSound);
     void ShowAlert();
+    /// A line of that text key over the lobby, which takes no presses and fades by itself.
+    void ShowNotice(const std::string& key);
 
     // Set by the scene.
     /// Blocks input while a request runs.
@@ -26,6 +28,7 @@ public:
     Ref<ScrollManager> _scScroll;
     Ref<Object> _trCvsPopupParent;
     Template _uiAlert;
+    Template _uiNotice;
     Ref<Object> _popupInventoryMax;
     Ref<Object> _popupInventoryFull;
     Ref<Object> _popupEnergy;
@@ -33,6 +36,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+
+    Routine FadeNotice(Ref<Object> notice);
 
     void ViewInventoryMaxPopup(bool on) { _popupInventoryMax->SetActive(on); }
     void ViewInventoryFullPopup(bool on) { _popupInventoryFull->SetActive(on); }

@@ -78,7 +78,7 @@ void UILobby::OnClickStartGame() {
 void UILobby::ResposeStartGame(bool success) {
     DravData::Instance()->NetworkLoading(false);
     _isStarting = success;
-    if (!success) return;
+    if (!success) return DravData::Instance()->RecoverFromFailedRequest();
     DravData::Instance()->UpdateEnergy();
     SceneChange::Instance()->LoadScene("LobbyScene", "MainScene");
 }
