@@ -53,9 +53,10 @@ void UIEquipManager::Init() {
 }
 
 void UIEquipManager::Rebuild() {
-    for (const Object* popup :
-         {&_popupEquip->Self(), &_popupReinforce->Self(), &_scUiFusion->Self(), &_scUiItmeReturn->Self()})
-        const_cast<Object*>(popup)->SetActive(false);
+    for (Object* popup : std::initializer_list<Object*>{&_popupEquip->Self(), &_popupReinforce->Self(),
+                                                        &_scUiFusion->Self(), &_scUiItmeReturn->Self()}) {
+        popup->SetActive(false);
+    }
     DetachEquipEffect();
     for (ItemData* cell : std::exchange(_myCellList, {})) cell->Self().DestroyNow();
     for (ReinForceData* stones : std::exchange(_myReinForceCellList, {})) stones->Self().DestroyNow();
