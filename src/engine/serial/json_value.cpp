@@ -16,15 +16,33 @@ void Expect(bool holds, const char* kind) {
     if (!holds) throw JsonError(std::string("expected ") + kind);
 }
 
+/// Refuses nesting deeper than MAX_DEPTH in one pass over the bytes. The parser's own per-event callback would do it,
+/// but with a callback every closing brace walks the members before it, so a body of many empty objects would cost
+/// time in the square of its length.
+void LimitDepth(std::string_view text) {
+    int depth = 0;
+    bool inText = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\') ++i;
+            else if (c == '"') inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            Expect(++depth <= MAX_DEPTH, "less nesting");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 }  // namespace
 
 JsonValue JsonValue::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, json::parse_event_t, json&) {
-        Expect(depth <= MAX_DEPTH, "less nesting");
-        return true;
-    };
+    LimitDepth(text);
     try {
-        return JsonValue(std::make_shared<const json>(json::parse(text, limitDepth)));
+        return JsonValue(std::make_shared<const json>(json::parse(text)));
     } catch (const json::parse_error& error) {
         throw JsonError("malformed JSON at byte " + std::to_string(error.byte));
     } catch (const json::exception&) {
