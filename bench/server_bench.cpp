@@ -1,55 +1,186 @@
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
 #include "benches.h"
 #include "measure.h"
-#include "server/backend.h"
-#include "server/http_listener.h"
 #include "support/slow_clients.h"
 
 namespace drav::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The release server beside this program, in a process of its own, so that its memory is its own.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& folder) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "drav-server";
+        int output[2];
+        if (pipe(output) != 0) throw std::runtime_error("no pipe");
+        _pid = fork();
+        if (_pid == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            close(output[0]);
+            const std::string dataDir = folder.string();
+            execl(program.c_str(), "drav-server", "--port", "0", "--data-dir", dataDir.c_str(), nullptr);
+            _exit(127);
+        }
+        close(output[1]);
+        std::string url;
+        for (char byte; read(output[0], &byte, 1) == 1 && byte != '\n';) url += byte;
+        close(output[0]);
+        if (url.empty()) throw std::runtime_error(program.string() + " did not start");
+        _port = std::stoi(url.substr(url.rfind(':') + 1));
+    }
+    ~ServerProcess() {
+        kill(_pid, SIGTERM);
+        waitpid(_pid, nullptr, 0);
+    }
+
+    int Port() const { return _port; }
+
+    /// The most memory that it has held at once.
+    double PeakMb() const {
+        std::ifstream status(fmt::format("/proc/{}/status", _pid));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+        }
+        return 0;
+    }
+
+private:
+    pid_t _pid = -1;
+    int _port = 0;
+};
+
+struct Answers {
+    std::vector<double> milliseconds;
+    int unanswered = 0;
+};
+
+/// How long `request` takes to be answered, asked every `period` for `count` times.
+Answers Ask(int port, const std::vector<std::string>& requests, int count, std::chrono::milliseconds period) {
+    Answers answers;
+    for (int i = 0; i < count; ++i, std::this_thread::sleep_for(period)) {
+        std::string reply;
+        answers.milliseconds.push_back(
+            Milliseconds([&] { reply = Exchange(port, requests[static_cast<size_t>(i) % requests.size()]); }));
+        if (!reply.starts_with("HTTP/1.1 200")) ++answers.unanswered;
+    }
+    return answers;
+}
+
+void ReportAnswers(const std::string& name, const Answers& answers) {
+    Report(name + "_ms_max", *std::ranges::max_element(answers.milliseconds));
+    Report(name + "_ms_median", Percentile(answers.milliseconds, 0.5));
+    Report(name + "_unanswered", answers.unanswered);
+    Report(name + "_sent", static_cast<double>(answers.milliseconds.size()));
+}
+
+std::string Post(const std::string& path, const std::string& body) {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", path, body.size(), body);
+}
+
+/// As the game signs in and asks for the version.
+std::vector<std::string> GameRequests() {
+    return {"GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+            Post("/auth/login", R"({"auth_type":"guest","auth_id":"bench"})")};
+}
+
+/// Clients that post the longest body of empty objects, one after the other, with no token.
+void BesidePosters(const std::filesystem::path& folder, int count) {
+    const ServerProcess server(folder / fmt::format("posters-{}", count));
+    std::string objects = "[{}";
+    while (objects.size() + 4 <= 256 << 10) objects += ",{}";
+    objects += "]";
+    const std::string request = Post("/item/set_upgrade", objects);
+
+    std::atomic<bool> stopping = false;
+    std::vector<std::future<Answers>> posters;
+    for (int i = 0; i < count; ++i) {
+        posters.push_back(std::async(std::launch::async, [&] {
+            Answers answers;
+            while (!stopping) {
+                std::string reply;
+                answers.milliseconds.push_back(Milliseconds([&] { reply = Exchange(server.Port(), request); }));
+                if (!reply.starts_with("HTTP/1.1 ")) ++answers.unanswered;
+            }
+            return answers;
+        }));
+    }
+    std::this_thread::sleep_for(200ms);
+    const Answers game = Ask(server.Port(), {GameRequests()[0]}, 40, 50ms);
+    stopping = true;
+    Answers posted;
+    for (auto& poster : posters) {
+        const Answers answers = poster.get();
+        posted.milliseconds.insert(posted.milliseconds.end(), answers.milliseconds.begin(), answers.milliseconds.end());
+        posted.unanswered += answers.unanswered;
+    }
+    const std::string name = fmt::format("server_beside_{}_posting_empty_objects", count);
+    ReportAnswers(name + "_version", game);
+    Report(name + "_post_ms_max", *std::ranges::max_element(posted.milliseconds));
+    Report(name + "_post_ms_median", Percentile(posted.milliseconds, 0.5));
+    Report(name + "_post_unanswered", posted.unanswered);
+    Report(name + "_peak_mb", server.PeakMb());
+}
+
+/// Clients that hold every place that the server has and more, and come back as soon as they are cut off.
+void BesideCrowd(const std::filesystem::path& folder, const std::string& name, const std::string& opening) {
+    constexpr int COUNT = 600;
+    const ServerProcess server(folder / name);
+    Answers game;
+    int cut = 0;
+    {
+        const Crowd crowd(server.Port(), COUNT, opening);
+        std::this_thread::sleep_for(500ms);
+        game = Ask(server.Port(), GameRequests(), 60, 50ms);
+        cut = crowd.Cut();
+    }
+    const std::string prefix = fmt::format("server_beside_{}_{}", COUNT, name);
+    ReportAnswers(prefix, game);
+    Report(prefix + "_cut_off", cut);
+    Report(prefix + "_peak_mb", server.PeakMb());
+}
+
+}  // namespace
 
 void BenchServer() {
-    using namespace std::chrono_literals;
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("drav-bench-server-{}", getpid());
     std::filesystem::create_directories(folder);
     {
-        server::Backend backend({.dataDir = folder});
-        const server::HttpListener listener(backend, 0);
-        const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
-        std::atomic<int> unanswered = 0;
-        const auto ask = [&] {
-            return Milliseconds([&] {
-                if (!Exchange(port, "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").starts_with("HTTP/1.1 200"))
-                    ++unanswered;
-            });
-        };
-
+        const ServerProcess server(folder / "slow");
         // The game asks every 100 ms while clients send their headers a byte a second, for longer than a request may
         // take, and do not stop before the server cuts them off.
         for (const int count : {8, 24, 48, 128, 512}) {
-            std::vector<double> beside;
-            {
-                const SlowClients slow(port, count, 1000ms, 20s);
-                for (int i = 0; i < 30; ++i, std::this_thread::sleep_for(100ms)) beside.push_back(ask());
-            }
-            Report(fmt::format("server_answer_beside_{}_slow_clients_ms_max", count),
-                   *std::ranges::max_element(beside));
-            Report(fmt::format("server_answer_beside_{}_slow_clients_ms_median", count), Percentile(beside, 0.5));
-            Report(fmt::format("server_unanswered_beside_{}_slow_clients", count), unanswered.exchange(0));
+            const SlowClients slow(server.Port(), count, 1000ms, 20s);
+            ReportAnswers(fmt::format("server_answer_beside_{}_slow_clients", count),
+                          Ask(server.Port(), {GameRequests()[0]}, 30, 100ms));
         }
 
         // Sixteen clients at once.
-        std::vector<std::future<double>> burst;
-        for (int i = 0; i < 16; ++i) burst.push_back(std::async(std::launch::async, ask));
-        double slowest = 0;
-        for (auto& answer : burst) slowest = std::max(slowest, answer.get());
-        Report("server_answer_in_16_at_once_ms_max", slowest);
-        Report("server_unanswered_in_16_at_once", unanswered);
+        std::vector<std::future<Answers>> burst;
+        for (int i = 0; i < 16; ++i) {
+            burst.push_back(std::async(std::launch::async, [&] { return Ask(server.Port(), GameRequests(), 1, 0ms); }));
+        }
+        Answers all;
+        for (auto& answer : burst) {
+            const Answers one = answer.get();
+            all.milliseconds.push_back(one.milliseconds[0]);
+            all.unanswered += one.unanswered;
+        }
+        ReportAnswers("server_answer_in_16_at_once", all);
     }
+    for (const int count : {2, 16}) BesidePosters(folder, count);
+    BesideCrowd(folder, "half_heads", HalfAHead());
+    BesideCrowd(folder, "chunked_bodies", AChunkedBody(250 << 10));
     std::filesystem::remove_all(folder);
 }
 

@@ -16,6 +16,8 @@ constexpr int CLIENT_VERSION = 1;
 constexpr int FIRST_CHAPTER = 1;
 constexpr size_t LONGEST_SIGN_IN_ID = 256;
 constexpr size_t LONGEST_EVENT = 4096;
+/// Bodies up to this are read at once; the game's are this long or little longer, an item save of a full inventory.
+constexpr size_t SHORT_BODY = 64 << 10;
 
 struct UserRoute {
     std::string_view method;
@@ -86,8 +88,11 @@ Backend::Backend(BackendOptions options)
 
 Reply Backend::Answer(const Request& request) {
     try {
+        auto answer = Route(request);
+        if (Reply* reply = std::get_if<Reply>(&answer)) return std::move(*reply);
+        if (_beforeEach) _beforeEach(request);
         Reply reply;
-        _database.Transact([&] { reply = Route(request); });
+        _database.Transact([&] { reply = std::get<Work>(answer)(); });
         return reply;
     } catch (const Refusal& refusal) {
         return ErrorReply(400, refusal.code, refusal.what());
@@ -99,21 +104,24 @@ Reply Backend::Answer(const Request& request) {
     }
 }
 
-Reply Backend::Route(const Request& request) {
+std::variant<Reply, Backend::Work> Backend::Route(const Request& request) {
     std::string_view path = request.path;
     if (path.starts_with('/')) path.remove_prefix(1);
 
     if (request.method == "GET") {
-        if (path == Protocol::version) return {ToJson(ResponseVersion{{}, _tableVersion, 1, CLIENT_VERSION})};
-        if (path == Protocol::notice) return {ToJson(ResponseNotice{})};
-        if (path == Protocol::time) return {ToJson(ResponseTime{.serverTime = DateText(_clock())})};
-        if (path == fmt::format("content/drav/drav-spec-{}.json", _tableVersion)) return {_tableFile};
+        if (path == Protocol::version) return Reply{ToJson(ResponseVersion{{}, _tableVersion, 1, CLIENT_VERSION})};
+        if (path == Protocol::notice) return Reply{ToJson(ResponseNotice{})};
+        if (path == Protocol::time) return Reply{ToJson(ResponseTime{.serverTime = DateText(_clock())})};
+        if (path == fmt::format("content/drav/drav-spec-{}.json", _tableVersion)) return Reply{_tableFile};
         if (path == "pp.html" || path == "pp.html/") return Page("privacy");
         if (path == "ts.html" || path == "ts.html/") return Page("terms");
     } else if (request.method == "POST") {
-        if (path == Protocol::auth) return LogIn(JsonValue::Parse(request.body));
+        if (path == Protocol::auth) return [this, body = Parse(request.body)] { return LogIn(body); };
         if (path == "policy/age") return AgePolicy(request.body);
-        if (path == "index.php") return RecordEvent(request.body);
+        if (path == "index.php") {
+            Require(request.body.size() <= LONGEST_EVENT, "the event is too long");
+            return [this, event = Parse(request.body)] { return RecordEvent(event); };
+        }
     }
 
     std::optional<int> uid;
@@ -123,12 +131,32 @@ Reply Backend::Route(const Request& request) {
     }
     for (const UserRoute& route : USER_ROUTES) {
         if (route.method != request.method || route.protocol != path) continue;
-        const JsonValue body = JsonValue::Parse(request.method == "GET" ? "{}" : request.body);
+        constexpr std::string_view SCHEME = "Bearer ";
+        Require(request.authorization.starts_with(SCHEME), "the request carries no token");
+        std::string token = request.authorization.substr(SCHEME.size());
+        // Only a body that someone signed in has sent is worth reading: anyone else's is refused unread.
+        bool known = false;
+        _database.Transact([&] { known = _database.IsToken(token); });
+        Require(known, "the token is not this user's");
+        JsonValue body = Parse(request.method == "GET" ? "{}" : request.body);
         if (request.method == "POST") uid = body.At("uid").AsInt();
         Require(uid.has_value(), "the address names no user");
-        return Act(route.action, *uid, request, body);
+        return [this, action = route.action, uid = *uid, token = std::move(token), body = std::move(body)] {
+            return Act(action, uid, token, body);
+        };
     }
     return ErrorReply(404, ErrorCode::Invalid, "there is nothing at this address");
+}
+
+JsonValue Backend::Parse(std::string_view body) {
+    if (body.size() <= SHORT_BODY) return JsonValue::Parse(body);
+    // What a long body parses into takes many times its length; a few at a time keep that bounded.
+    _longParses.acquire();
+    const struct Release {
+        std::counting_semaphore<>& semaphore;
+        ~Release() { semaphore.release(); }
+    } release{_longParses};
+    return JsonValue::Parse(body);
 }
 
 Reply Backend::LogIn(const JsonValue& body) {
@@ -153,10 +181,8 @@ Reply Backend::LogIn(const JsonValue& body) {
     return {ToJson(reply)};
 }
 
-Reply Backend::Act(Action* action, int uid, const Request& request, const JsonValue& body) {
-    constexpr std::string_view SCHEME = "Bearer ";
-    Require(request.authorization.starts_with(SCHEME), "the request carries no token");
-    _database.CheckToken(uid, request.authorization.substr(SCHEME.size()));
+Reply Backend::Act(Action* action, int uid, std::string_view token, const JsonValue& body) {
+    _database.CheckToken(uid, token);
 
     Account account = _database.Load(uid);
     Call call{account, body, _tables, _clock(), _random};
@@ -167,9 +193,7 @@ Reply Backend::Act(Action* action, int uid, const Request& request, const JsonVa
 }
 
 /// Only the event's name and parameters are kept: the device id beside them is a guest's sign-in id.
-Reply Backend::RecordEvent(const std::string& json) {
-    Require(json.size() <= LONGEST_EVENT, "the event is too long");
-    const JsonValue event = JsonValue::Parse(json);
+Reply Backend::RecordEvent(const JsonValue& event) {
     _database.AddEvent({event.At("event_name").AsText(), event.At("event_params").Json()}, _clock());
     return {DONE};
 }

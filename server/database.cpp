@@ -81,6 +81,10 @@ std::string Database::IssueToken(int uid) {
     return token;
 }
 
+bool Database::IsToken(std::string_view token) {
+    return Query(*_sql, "SELECT 1 FROM users WHERE ?1 IN (token, previous_token)", Digest(token)).executeStep();
+}
+
 void Database::CheckToken(int uid, std::string_view token) {
     auto match = Query(*_sql, "SELECT token IS ?1 FROM users WHERE uid = ?2 AND ?1 IN (token, previous_token)",
                        Digest(token), uid);

@@ -35,6 +35,8 @@ public:
 
     /// A new access token, which replaces the user's last.
     std::string IssueToken(int uid);
+    /// Whether `token` is any user's present or last one.
+    bool IsToken(std::string_view token);
     /// Throws `Refusal` unless `token` is the user's present one.
     void CheckToken(int uid, std::string_view token);
 

@@ -13,8 +13,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <list>
+#include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "server/backend.h"
 #include "server/request_frame.h"
@@ -31,9 +34,12 @@ constexpr size_t THREADS = 16;
 /// The library's 5 makes the clients of a quick burst wait seconds for the kernel's retries.
 constexpr int BACKLOG = 128;
 /// Connections held at once, arriving, waiting or being answered. With each arriving one's bytes bounded, this bounds
-/// the memory that clients can make the server take. When all are held, the one that came first and has not yet
-/// sent its whole request makes room for the next.
+/// the memory that clients can make the server take. When all are held, the one that has been sending longest without
+/// finishing its request makes room for the next.
 constexpr size_t MOST_CONNECTIONS = 256;
+/// Connections taken in before those held are read again. Well under the places, so that one taken in with its request
+/// on the way is read before it could be the longest sending.
+constexpr int ACCEPTS_A_TURN = 32;
 /// The whole request, head and body, must have arrived this long after the connection: a client that sends a byte
 /// now and then would otherwise be kept for ever. The game's longest request takes milliseconds on this machine.
 constexpr auto READING_TIME = 2s;
@@ -110,6 +116,12 @@ private:
     Clock::time_point _writeBy;
 };
 
+/// A request that has arrived whole, on its connection.
+struct WholeRequest {
+    int socket;
+    std::string bytes;
+};
+
 /// A connection whose request is still arriving, or whose refusal has been sent.
 struct Arrival {
     int socket;
@@ -138,6 +150,9 @@ private:
     void Listen();
     /// Reads what has come; false when the connection is done with here.
     bool Read(Arrival& arrival);
+    /// Has a request answered, after those of its account that arrived before it.
+    void Dispatch(std::string token, WholeRequest request);
+    void AnswerInTurn(const std::string& token);
     void Answer(int socket, std::string request);
     void Accept(std::list<Arrival>& arrivals);
     void Wake() const;
@@ -147,6 +162,9 @@ private:
     int _wake = -1;
     std::atomic<size_t> _held = 0;
     std::atomic<bool> _stopping = false;
+    std::mutex _turnsMutex;
+    /// By token, the requests of one account in the order that they arrived; the first is being answered.
+    std::unordered_map<std::string, std::deque<WholeRequest>> _turns;
     httplib::ThreadPool _answering{THREADS};
     std::thread _thread;
 };
@@ -230,9 +248,10 @@ void HttpListener::Server::Listen() {
 }
 
 void HttpListener::Server::Accept(std::list<Arrival>& arrivals) {
-    for (;;) {
+    for (int turn = 0; turn < ACCEPTS_A_TURN; ++turn) {
         if (_held >= MOST_CONNECTIONS) {
             if (arrivals.empty()) return;
+            // The list is in order of arrival, and what had come from each was read before this.
             Close(arrivals.front().socket);
             arrivals.pop_front();
             --_held;
@@ -243,6 +262,8 @@ void HttpListener::Server::Accept(std::list<Arrival>& arrivals) {
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         arrivals.push_back({socket, Clock::now() + READING_TIME, {}});
         ++_held;
+        // A request is often here whole by now, and then never waits for a place.
+        if (!Read(arrivals.back())) arrivals.pop_back();
     }
 }
 
@@ -268,15 +289,41 @@ bool HttpListener::Server::Read(Arrival& arrival) {
             arrival.refused = true;
             arrival.deadline = Clock::now() + DRAINING_TIME;
         } else if (progress == RequestFrame::Progress::Whole) {
-            _answering.enqueue([this, socket = arrival.socket, request = arrival.frame.Release()]() mutable {
-                Answer(socket, std::move(request));
-            });
+            std::string token = arrival.frame.Token();
+            Dispatch(std::move(token), {arrival.socket, arrival.frame.Release()});
             return false;
         } else if (arrival.frame.AsksToContinue()) {
             SendNow(arrival.socket, "HTTP/1.1 100 Continue\r\n\r\n");
         }
     }
     return true;
+}
+
+void HttpListener::Server::Dispatch(std::string token, WholeRequest request) {
+    // A signed-in game sends its token with every request, so those that carry one token are one account's.
+    if (token.empty()) {
+        _answering.enqueue(
+            [this, request = std::move(request)]() mutable { Answer(request.socket, std::move(request.bytes)); });
+        return;
+    }
+    const std::scoped_lock lock(_turnsMutex);
+    auto& turns = _turns[token];
+    turns.push_back(std::move(request));
+    if (turns.size() == 1) _answering.enqueue([this, token = std::move(token)] { AnswerInTurn(token); });
+}
+
+void HttpListener::Server::AnswerInTurn(const std::string& token) {
+    std::unique_lock lock(_turnsMutex);
+    for (;;) {
+        auto turns = _turns.find(token);
+        WholeRequest request = std::move(turns->second.front());
+        lock.unlock();
+        Answer(request.socket, std::move(request.bytes));
+        lock.lock();
+        turns = _turns.find(token);
+        turns->second.pop_front();
+        if (turns->second.empty()) return void(_turns.erase(turns));
+    }
 }
 
 void HttpListener::Server::Answer(int socket, std::string request) {

@@ -65,7 +65,7 @@ RequestFrame::Progress RequestFrame::ReadHead() {
 
     const std::string_view head(_bytes.data(), end + 1);
     const std::string_view method = head.substr(0, head.find(' '));
-    std::string_view coding, length, expect;
+    std::string_view coding, length, expect, authorization;
     for (size_t line = head.find('\n') + 1; line < head.size();) {
         const size_t next = std::min(head.find('\n', line), head.size()) + 1;
         const std::string_view text = head.substr(line, next - 1 - line);
@@ -77,6 +77,10 @@ RequestFrame::Progress RequestFrame::ReadHead() {
         if (SameText(name, "Transfer-Encoding") && coding.empty()) coding = value;
         if (SameText(name, "Content-Length") && length.empty()) length = value;
         if (SameText(name, "Expect") && expect.empty()) expect = value;
+        if (SameText(name, "Authorization") && authorization.empty()) authorization = value;
+    }
+    if (constexpr std::string_view SCHEME = "Bearer "; authorization.starts_with(SCHEME)) {
+        _token = Trimmed(authorization.substr(SCHEME.size()));
     }
 
     // Refused before their bodies are read: nothing of this server takes any other method.

@@ -31,6 +31,8 @@ public:
     bool IsEmpty() const { return _bytes.empty(); }
     /// Once refused, why.
     const Refusal& Refused() const { return _refusal; }
+    /// Once the head is in, the token that the request carries, if any: the account that it speaks for.
+    const std::string& Token() const { return _token; }
     /// True once, when the head is in and the client waits to hear that its body is wanted before sending it.
     bool AsksToContinue();
 
@@ -40,6 +42,7 @@ private:
     Progress Refuse(int status, std::string message);
 
     std::string _bytes;
+    std::string _token;
     Progress _progress = Progress::Reading;
     Refusal _refusal;
     size_t _bodyStart = 0;  ///< 0 until the head is in.

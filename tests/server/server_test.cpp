@@ -1,7 +1,9 @@
 #include <SQLiteCpp/Database.h>
 
+#include <future>
 #include <set>
 
+#include "player/game_protocol.h"
 #include "player/player_record_fields.h"
 #include "support/game_test.h"
 #include "support/slow_clients.h"
@@ -405,6 +407,58 @@ TEST_F(ServerTest, OverHttpMoreSlowClientsThanItHoldsMakeRoomForTheGame) {
     EXPECT_EQ(AskForTheVersion([&] { closedBefore = slow.Closed(); }), 200);
     // Only the first of them made room; the rest were still dribbling.
     EXPECT_LT(closedBefore, COUNT / 2);
+}
+
+TEST_F(ServerTest, OverHttpOneAccountsRequestsAreAnsweredInTheOrderTheyArrived) {
+    using namespace std::chrono_literals;
+    const std::string other = LogIn("second").token;
+    std::promise<void> release;
+    std::atomic<bool> held = false;
+    server.Backend().BeforeEach([&, released = release.get_future().share()](const Request& request) {
+        if (request.path != "/" + std::string(Protocol::setItemBox)) return;
+        held = true;
+        released.wait();
+    });
+    const auto ask = [&](const std::string& method, const std::string& path, const std::string& with,
+                         const std::string& body = "") {
+        return Exchange(Port(), fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n"
+                                            "Content-Length: {}\r\n\r\n{}",
+                                            method, path, with, body.size(), body));
+    };
+    const auto inventory = [](const std::string& reply) {
+        const auto item = FromJson<ResponseCheckItemInfo>(reply.substr(reply.find("\r\n\r\n") + 4)).item;
+        return item.inventory.inventory.size();
+    };
+    const size_t before = inventory(ask("GET", "/item/1", token));
+
+    auto chest = std::async(std::launch::async, [&] {
+        return ask("POST", "/item/set_itembox/", token, PostBody(R"("type":2,"box_type":1)"));
+    });
+    while (!held) std::this_thread::yield();
+    auto fetch = std::async(std::launch::async, [&] { return ask("GET", "/item/1", token); });
+    // Another account's requests go on meanwhile.
+    EXPECT_EQ(inventory(ask("GET", "/item/2", other)), 0u);
+    EXPECT_EQ(fetch.wait_for(300ms), std::future_status::timeout);
+    release.set_value();
+    EXPECT_THAT(chest.get(), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(inventory(fetch.get()), before + 1);
+}
+
+TEST_F(ServerTest, OverHttpARequestThatArrivedWholeIsNeverClosedForANewcomer) {
+    using namespace std::chrono_literals;
+    // Many more than it holds and than the system keeps waiting for it, each back as soon as it is cut off.
+    for (const std::string& opening : {HalfAHead(), AChunkedBody(250 << 10)}) {
+        const Crowd crowd(Port(), 600, opening);
+        std::this_thread::sleep_for(500ms);
+        int answered = 0;
+        constexpr int ASKED = 20;
+        for (int i = 0; i < ASKED; ++i, std::this_thread::sleep_for(50ms)) {
+            answered +=
+                Exchange(Port(), "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").starts_with("HTTP/1.1 200");
+        }
+        EXPECT_EQ(answered, ASKED) << opening.substr(0, 40);
+        EXPECT_GT(crowd.Cut(), 0);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <fmt/core.h>
 
 #include <string_view>
 #include <vector>
@@ -15,11 +18,14 @@ namespace {
 /// Headers that would go on for ever.
 constexpr std::string_view REQUEST = "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: ";
 
-int Connect(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+int Connect(int port, int flags = 0) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | flags, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (socket >= 0 && connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
+    if (socket >= 0 &&
+        (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 || errno == EINPROGRESS)) {
+        return socket;
+    }
     if (socket >= 0) close(socket);
     return -1;
 }
@@ -90,6 +96,68 @@ void SlowClients::Dribble(int port, std::chrono::milliseconds period, std::chron
     }
     for (const int socket : sockets) close(socket);
     _open = 0;
+}
+
+Crowd::Crowd(int port, int count, std::string opening) : _opening(std::move(opening)) {
+    // The system's usual limit on open files leaves too few for a crowd and a server in one process.
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4096));
+    setrlimit(RLIMIT_NOFILE, &limit);
+    _thread = std::thread([=, this] { Hold(port, count); });
+}
+
+Crowd::~Crowd() {
+    _stopping = true;
+    _thread.join();
+}
+
+void Crowd::Hold(int port, int count) {
+    struct Client {
+        int socket = -1;
+        size_t sent = 0;
+    };
+    std::vector<Client> clients(static_cast<size_t>(count));
+    std::vector<pollfd> polled(clients.size());
+    while (!_stopping) {
+        for (size_t i = 0; i < clients.size(); ++i) {
+            Client& client = clients[i];
+            if (client.socket < 0) client = {Connect(port, SOCK_NONBLOCK), 0};
+            const bool sending = client.sent < _opening.size();
+            polled[i] = {client.socket, static_cast<short>(POLLIN | (sending ? POLLOUT : 0)), 0};
+        }
+        if (poll(polled.data(), polled.size(), 50) < 0) break;
+        for (size_t i = 0; i < clients.size(); ++i) {
+            Client& client = clients[i];
+            if (polled[i].revents & (POLLIN | POLLERR | POLLHUP)) {
+                // Anything from the server, a refusal or a reset, cuts the client off.
+                if (client.socket >= 0) close(client.socket);
+                client.socket = -1;
+                ++_cut;
+            } else if (polled[i].revents & POLLOUT) {
+                const ssize_t sent = send(client.socket, _opening.data() + client.sent, _opening.size() - client.sent,
+                                          MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (sent > 0) client.sent += static_cast<size_t>(sent);
+            }
+        }
+    }
+    for (const Client& client : clients) {
+        if (client.socket >= 0) close(client.socket);
+    }
+}
+
+std::string HalfAHead() {
+    return std::string(REQUEST);
+}
+
+std::string AChunkedBody(size_t size) {
+    std::string request = "POST /item/set_upgrade HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    constexpr size_t CHUNK = 10 << 10;
+    for (size_t sent = 0; sent < size; sent += CHUNK) {
+        const size_t now = std::min(CHUNK, size - sent);
+        request += fmt::format("{:x}\r\n{}\r\n", now, std::string(now, 'a'));
+    }
+    return request;
 }
 
 }  // namespace drav

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace drav {
 
@@ -35,5 +36,29 @@ private:
     std::atomic<bool> _started = false;
     std::thread _thread;
 };
+
+/// Connections to a server on this machine that each send `opening` as fast as the server takes it and then hold the
+/// connection open; one that the server closes or answers is opened again at once, until this is destroyed.
+class Crowd {
+public:
+    Crowd(int port, int count, std::string opening);
+    ~Crowd();
+
+    /// How many times the server has closed or answered one.
+    int Cut() const { return _cut; }
+
+private:
+    void Hold(int port, int count);
+
+    const std::string _opening;
+    std::atomic<int> _cut = 0;
+    std::atomic<bool> _stopping = false;
+    std::thread _thread;
+};
+
+/// The start of a request whose head never ends.
+std::string HalfAHead();
+/// The head of a chunked POST and `size` bytes of its chunks, which never end.
+std::string AChunkedBody(size_t size);
 
 }  // namespace drav
