@@ -19,6 +19,9 @@
 #include <thread>
 #include <unordered_map>
 
+#include "engine/serial/json_value.h"
+#include "engine/serial/number_text.h"
+#include "engine/storage/assets.h"
 #include "server/backend.h"
 #include "server/request_frame.h"
 
@@ -31,15 +34,17 @@ using namespace std::chrono_literals;
 constexpr char HOST[] = "127.0.0.1";
 /// The threads that answer requests once they have arrived whole; no client's pace holds one while it sends.
 constexpr size_t THREADS = 16;
-/// The library's 5 makes the clients of a quick burst wait seconds for the kernel's retries.
-constexpr int BACKLOG = 128;
+/// The connections that the system keeps waiting until they are taken in. A connection that finds them all taken
+/// waits a second or more for the system's retry, so they are many more than the places below: clients that hold every
+/// place and come back at once when cut off must be many more than both before a newcomer waits that long.
+constexpr int BACKLOG = 1024;
 /// Connections held at once, arriving, waiting or being answered. With each arriving one's bytes bounded, this bounds
 /// the memory that clients can make the server take. When all are held, the one that has been sending longest without
 /// finishing its request makes room for the next.
 constexpr size_t MOST_CONNECTIONS = 256;
-/// Connections taken in before those held are read again. Well under the places, so that one taken in with its request
+/// Connections taken in before those held are read again: well under the places, so that one taken in with its request
 /// on the way is read before it could be the longest sending.
-constexpr int ACCEPTS_A_TURN = 32;
+constexpr int ACCEPTS_A_TURN = 128;
 /// The whole request, head and body, must have arrived this long after the connection: a client that sends a byte
 /// now and then would otherwise be kept for ever. The game's longest request takes milliseconds on this machine.
 constexpr auto READING_TIME = 2s;
@@ -50,8 +55,9 @@ constexpr auto WRITING_TIME = 15s;
 constexpr auto DRAINING_TIME = 1s;
 /// What is read and dropped after a refusal, at most.
 constexpr size_t LONGEST_DRAIN = 1 << 20;
-/// Reads of one connection before the others' turn.
-constexpr int READS_A_TURN = 8;
+/// Reads of one connection before the others' turn: one, so that a turn over long bodies is quick and those waiting to
+/// be taken in are soon.
+constexpr int READS_A_TURN = 1;
 /// Bounded, because matching a long path against a pattern could exhaust the stack.
 constexpr size_t LONGEST_PATH = 200;
 
@@ -374,5 +380,19 @@ HttpListener::HttpListener(Backend& backend, int port) : _http(std::make_unique<
 }
 
 HttpListener::~HttpListener() = default;
+
+int ConfiguredPort() {
+    constexpr char CONFIG[] = "config/GameServerInfo.json";
+    try {
+        // The game always runs as the product, and so talks to the product's server.
+        const std::string address = JsonValue::Parse(Assets::Read(CONFIG)).At("_ProductServer").AsText();
+        const size_t colon = address.rfind(':');
+        const std::optional<int> port = colon == address.npos ? std::nullopt : ParseInt(address.substr(colon + 1));
+        if (port && *port > 0 && *port <= 65535) return *port;
+    } catch (const JsonError& error) {
+        throw AssetError(std::string(CONFIG) + ": " + error.what());
+    }
+    throw AssetError(std::string(CONFIG) + ": the server's address names no port");
+}
 
 }  // namespace drav::server

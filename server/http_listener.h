@@ -23,4 +23,8 @@ private:
     std::string _url;
 };
 
+/// The port of the game server's address in the game's config assets: where the game looks for a server when it is
+/// given none. Throws `AssetError` when the address is missing or names no port.
+int ConfiguredPort();
+
 }  // namespace drav::server

@@ -8,12 +8,14 @@
 #include "server/http_listener.h"
 
 int main(int argc, char** argv) {
-    int port = 8470;
+    int port = 0;
     std::string dataDir = drav::DefaultDataFolder();
     CLI::App app("Drav's local game server. Prints its address once it answers, and runs until it is interrupted.");
-    app.add_option("--port", port, "The port on 127.0.0.1; 0 takes a free one")
-        ->check(CLI::Range(0, 65535))
-        ->capture_default_str();
+    const auto* portOption =
+        app.add_option("--port", port,
+                       "The port on 127.0.0.1; 0 takes a free one. By default, the one that the game's "
+                       "config names")
+            ->check(CLI::Range(0, 65535));
     app.add_option("--data-dir", dataDir, "The folder for the players' records")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     try {
+        if (portOption->count() == 0) port = drav::server::ConfiguredPort();
         drav::server::Backend backend({.dataDir = std::filesystem::absolute(dataDir)});
         const drav::server::HttpListener listener(backend, port);
         fmt::print("{}\n", listener.Url());

@@ -3,8 +3,11 @@
 #include <future>
 #include <set>
 
+#include "online/client/game_server_info.h"
 #include "player/game_protocol.h"
 #include "player/player_record_fields.h"
+#include "server/http_listener.h"
+#include "support/engine_test.h"
 #include "support/game_test.h"
 #include "support/slow_clients.h"
 #include "tables/data/item_rules.h"
@@ -459,6 +462,12 @@ TEST_F(ServerTest, OverHttpARequestThatArrivedWholeIsNeverClosedForANewcomer) {
         EXPECT_EQ(answered, ASKED) << opening.substr(0, 40);
         EXPECT_GT(crowd.Cut(), 0);
     }
+}
+
+using ServerConfigTest = EngineTest;
+
+TEST_F(ServerConfigTest, GivenNoPortTheServerTakesTheOneThatTheGameLooksFor) {
+    EXPECT_EQ(Velmora::GameServerInfo().GetServerAddress(), fmt::format("http://127.0.0.1:{}", ConfiguredPort()));
 }
 
 }  // namespace
