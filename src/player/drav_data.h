@@ -100,6 +100,8 @@ public:
     /// After a failed lobby request: tells the player, then fetches the user and item records again, since a lost
     /// reply may have been acted on, and redraws the screens from them. A failure meanwhile only ends the fetch.
     void RecoverFromFailedRequest();
+    /// Tells the player that a request did not go through, in the lobby or in a run.
+    void ShowRequestFailedNotice();
     /// Pages the lobby to a panel, after scrolling the shop to a section if `isShop`.
     void MoveScollRect(int panel, int section, bool isShop);
 
@@ -124,7 +126,6 @@ private:
     void RedrawChestButtons();
     void FlyCurrencyIcons(const Template& icon, int currencyKind, int iconCount);
     void UpdateEquipIcon(int pos, bool isEquip);
-    void ShowRequestFailedNotice();
     void RedrawItems();
 
     std::map<int, UserStatus> _dicUserSpecData;
