@@ -97,11 +97,13 @@ public:
 
     // These two, like the private calls into the screens, do nothing outside the lobby.
     void NetworkLoading(bool on);
-    /// After a failed lobby request: tells the player, then fetches the user and item records again, since a lost
-    /// reply may have been acted on, and redraws the screens from them. A failure meanwhile only ends the fetch.
+    /// After a failed lobby request, or Replay: tells the player, then fetches the user and item records again, since a
+    /// lost reply may have been acted on, and redraws the screens from them. A failure meanwhile only ends the fetch.
     void RecoverFromFailedRequest();
     /// Pages the lobby to a panel, after scrolling the shop to a section if `isShop`.
     void MoveScollRect(int panel, int section, bool isShop);
+    /// Tells the player that a request did not go through, in the lobby or in a run.
+    void ShowRequestFailedNotice();
 
 private:
     using Success = std::function<void()>;
@@ -124,7 +126,6 @@ private:
     void RedrawChestButtons();
     void FlyCurrencyIcons(const Template& icon, int currencyKind, int iconCount);
     void UpdateEquipIcon(int pos, bool isEquip);
-    void ShowRequestFailedNotice();
     void RedrawItems();
 
     std::map<int, UserStatus> _dicUserSpecData;

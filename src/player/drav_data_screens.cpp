@@ -1,6 +1,8 @@
-// The player-state manager's calls into the lobby's screens. It outlives them, so each may be gone.
+// The player-state manager's calls into the lobby's screens, and the run's display. It outlives them, so each may be
+// gone.
 
 #include "player/drav_data.h"
+#include "run/hud/in_game_ui.h"
 #include "screens/equipment/ui_equip_manager.h"
 #include "screens/lobby/drav_ui.h"
 #include "screens/lobby/scroll_manager.h"
@@ -45,6 +47,7 @@ void DravData::UpdateEquipIcon(int pos, bool isEquip) {
 
 void DravData::ShowRequestFailedNotice() {
     if (DravUi* lobby = DravUi::Instance()) lobby->ShowNotice("Lobby_RequestFailed");
+    if (InGameUI* run = InGameUI::Instance()) run->ShowNotice("Lobby_RequestFailed");
 }
 
 void DravData::RedrawItems() {

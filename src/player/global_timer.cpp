@@ -41,11 +41,18 @@ void GlobalTimer::ResetEpicBoxTime() {
     EpicBoxKeyChangeHandler(user.key_rare_free);
 }
 
-void GlobalTimer::OnStart() {
-    GameUserData::Instance()->EnergyChangeHandler.Add(this, &GlobalTimer::ResetEnergyTime);
-    ResetEnergyTime();
+void GlobalTimer::ResetChestTimes() {
     ResetNomalBoxTime();
     ResetEpicBoxTime();
+}
+
+void GlobalTimer::OnStart() {
+    GameUserData::Instance()->EnergyChangeHandler.Add(this, &GlobalTimer::ResetEnergyTime);
+    // The record that a chest's own reply would have brought may come by another, as after a lost reply, and the
+    // shop then asks for the payment that it tells. The countdown that goes with it must be the record's too.
+    GameUserData::Instance()->UserDataChangeHandler.Add(this, &GlobalTimer::ResetChestTimes);
+    ResetEnergyTime();
+    ResetChestTimes();
 }
 
 void GlobalTimer::OnUpdate() {

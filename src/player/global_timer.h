@@ -25,6 +25,7 @@ public:
     void ResetEpicBoxTime();
 
 private:
+    void ResetChestTimes();
     void OnStart() override;
     void OnUpdate() override;
 

@@ -1,6 +1,7 @@
 #include "engine/core/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "player/game_user_data.h"
 #include "support/game_test.h"
 
 #include <random>
@@ -44,6 +45,18 @@ protected:
         if (Below(2) == 0) Step(Below(60));
     }
 
+    /// The errors that are faults. Hours of chests and runs fill every place of the inventory, and then the game logs,
+    /// as it is meant to, that it turns each new item away.
+    std::vector<std::string> TakeFaults() {
+        const ResponseItem& items = GameUserData::Instance()->_itemData;
+        const bool full = items.inventory_cnt >= items.inventory_max;
+        std::vector<std::string> faults = TakeErrors();
+        std::erase_if(faults, [&](const std::string& line) {
+            return full && (line == "인벤토리가 300개 넘습니다." || line == "인벤토리가 가득 찼습니다.");
+        });
+        return faults;
+    }
+
 private:
     std::minstd_rand _random{static_cast<unsigned>(GetParam())};
 };
@@ -68,7 +81,7 @@ TEST_P(Monkey, NeverBreaksTheGameOrFindsADeadEnd) {
         DoSomething();
         const std::string where =
             fmt::format("in {} after {:.0f} s", Scenes::Instance().CurrentName(), Time::RealNow());
-        ASSERT_THAT(TakeErrors(), testing::IsEmpty()) << where;
+        ASSERT_THAT(TakeFaults(), testing::IsEmpty()) << where;
         ASSERT_LT(Time::RealNow() - arrived, std::min(LONGEST_STAY_SECONDS, seconds * 0.9)) << "stuck " << where;
     }
     EXPECT_GT(sceneChanges, 2);

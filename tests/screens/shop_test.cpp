@@ -32,6 +32,23 @@ TEST_F(ShopTest, EachChestIsFreeThenTakesAKeyThenJewels) {
     EXPECT_EQ(TextOf("TopBar/Jewels"), "1850");
 }
 
+// The record fetched after the lost reply asks for jewels, and its countdown is the server's, not the spent free one.
+TEST_F(ShopTest, AChestWhoseReplyIsLostCountsDownToTheNextFreeOneOfTheServer) {
+    EnterWith({});
+    Click("ShopTab");
+    ASSERT_TRUE(FindShown("EpicChest/Open/Free"));
+    DropReplies("set_itembox");
+    Click("EpicChest/Open");
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+    ASSERT_TRUE(FindShown("EpicChest/Open/Jewels"));
+    ASSERT_GT(ServerAccount().user.key_rare_refresh, 0) << "the chest was opened";
+    // Two days, less what has passed since the opening.
+    const std::string left = TextOf("EpicChest/Timer");
+    EXPECT_THAT(left, testing::MatchesRegex("1d:23:59:[0-9][0-9]|2d:00:00:0[0-2]"));
+    RunFor(3);
+    EXPECT_LT(TextOf("EpicChest/Timer"), left) << "and it counts down";
+}
+
 TEST_F(ShopTest, TheFreeNormalChestWaitsForItsAdAndAnAbandonedAdGivesNothing) {
     EnterWith({});
     Click("ShopTab");

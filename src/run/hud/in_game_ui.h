@@ -45,6 +45,8 @@ public:
     BuffSlotCell* CreateCell();
     /// Queues a notice for the oldest explanation that `SkillExplanationHandler` was given.
     void AddSkillExText();
+    /// A line of that text key in front of the display, which takes no presses and fades by itself.
+    void ShowNotice(const std::string& key);
 
     /// Offers a revival after each of the first two defeats, and otherwise ends the chapter.
     void GameOver(bool isVictory);
@@ -98,6 +100,8 @@ public:
     Ref<Object> _trWave;
     Ref<Text> _txtWave;
     Ref<Object> _pnLoading;
+    /// A `UINotice`, clear of the popups' buttons.
+    Template _uiNotice;
 
 private:
     enum class Notice { FeverReady, Explanation };
@@ -129,6 +133,7 @@ private:
     void SendChapterEnd();
     Routine SendChapterEndAfter(float realSeconds);
     void OnCompleteChapterEnd(bool success);
+    void OnCompleteRestart(bool success);
     void LeaveFor(const char* scene);
 
     Ref<RectTransform> _canvasRect;

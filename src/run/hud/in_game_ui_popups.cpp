@@ -2,6 +2,7 @@
 
 #include "combat/feedback/hp_bar.h"
 #include "foundation/scene_change.h"
+#include "foundation/ui_notice.h"
 #include "player/drav_data.h"
 #include "player/drav_network.h"
 #include "player/game_user_data.h"
@@ -17,6 +18,7 @@
 #include "run/select_manager.h"
 #include "sdk/events/send_app_event.h"
 #include "tables/local_data_reader.h"
+#include "tables/ui_text_localization.h"
 
 namespace drav {
 namespace {
@@ -114,15 +116,23 @@ void InGameUI::OnCompleteChapterEnd(bool success) {
                                                  "Coin Earned", "1-1. In Game Play", "1. In Game");
 }
 
+void InGameUI::ShowNotice(const std::string& key) {
+    TextLocalizationUtil::SetLocalizeText(UINotice::Show(_uiNotice, Self()), key);
+}
+
 void InGameUI::OnClickRestart() {
     const int chapter = DravData::Instance()->_selectedChapter;
     const ChapterSpec* row = LocalDataReader::GetChapterSpec(chapter);
     if (_isRestarting || _isLeaving || !row || GameUserData::Instance()->_energy.energy < row->EnergyCost) return;
     _isRestarting = true;
-    DravNetwork::Instance()->ReqChapterStart(chapter, {this, [this](bool success) {
-                                                           _isRestarting = false;
-                                                           if (success) LeaveFor("MainScene");
-                                                       }});
+    DravNetwork::Instance()->ReqChapterStart(chapter, {this, &InGameUI::OnCompleteRestart});
+}
+
+void InGameUI::OnCompleteRestart(bool success) {
+    _isRestarting = false;
+    if (success) return LeaveFor("MainScene");
+    // As after the lobby's start: the server may have started the run, and taken its energy, before its reply was lost.
+    DravData::Instance()->RecoverFromFailedRequest();
 }
 
 void InGameUI::OnOnClickLobby() {

@@ -3,6 +3,7 @@
 #include "engine/serial/number_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "player/drav_data.h"
 #include "player/drav_network.h"
 #include "player/game_user_data.h"
 #include "sdk/ads/ad_manager.h"
@@ -81,7 +82,7 @@ void UIRevival::Revival() {
 
 void UIRevival::OnCompleteContinue(bool success) {
     OnCompleteRevival(success);
-    if (!success) return;
+    if (!success) return DravData::Instance()->ShowRequestFailedNotice();
     const int paid = GameUserData::Instance()->_product.sub_jewel;
     SendAppEvent::Instance()->CURRENCY_SINK_JEWEL(paid, paid + Jewels(), "Jewel Consumed", "2-6. Continue",
                                                   "8. In Game Continue");

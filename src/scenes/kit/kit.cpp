@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/particle_view.h"
 #include "foundation/btn_scale.h"
+#include "foundation/ui_notice.h"
 #include "foundation/ui_popup_scaler.h"
 #include "tables/ui_text_localization.h"
 
@@ -244,6 +245,13 @@ Dialog Popup(Parent parent, std::string name, Vec2 size, const Caption& heading)
 Button* CloseButton(Parent window, Callback<> onClick) {
     return IconButton(window, "Close", At(Anchor::TOP_RIGHT, -20, -14, 80, 80), Tone::Red, "icons/close",
                       std::move(onClick));
+}
+
+void Notice(Object& notice, const Place& place) {
+    Put(notice, place);
+    notice.Add<UINotice>();
+    Image* panel = Picture(notice, Fill(), "ui/panel");
+    Paragraph(panel, Fill(36, 14, 36, 14), "", 30);
 }
 
 }  // namespace drav::Kit

@@ -57,9 +57,7 @@ void BuildAlert(Object& alert) {
 
 /// Below the currency bar, clear of the popups' buttons; it takes no presses.
 void BuildNotice(Object& notice) {
-    Put(notice, At(Anchor::TOP, 0, -TOP_BAR_HEIGHT - 90, CANVAS_SIZE.x - 60, 140));
-    Image* panel = Picture(notice, Fill(), "ui/panel");
-    Paragraph(panel, Fill(36, 14, 36, 14), "", 30);
+    Notice(notice, At(Anchor::TOP, 0, -TOP_BAR_HEIGHT - 90, CANVAS_SIZE.x - 60, 140));
 }
 
 }  // namespace

@@ -218,6 +218,9 @@ void BuildPopups(Object& canvas, InGameUI& ui) {
     ui._revivalUI = BuildRevival(canvas);
     ui._resultUI = BuildResult(canvas, ui);
     ui._endRetryUI = BuildEndRetry(canvas, ui);
+    // Below the popups, where no button of theirs lies.
+    ui._uiNotice = Template("RequestNotice",
+                            [](Object& notice) { Notice(notice, At(Anchor::BOTTOM, 0, 72, CANVAS_SIZE.x - 60, 130)); });
 }
 
 }  // namespace drav::Hud

@@ -1,8 +1,7 @@
 #include "screens/lobby/drav_ui.h"
 
 #include "engine/input/input.h"
-#include "engine/ui/image.h"
-#include "engine/ui/ui_tweens.h"
+#include "foundation/ui_notice.h"
 #include "foundation/ui_simple_alert.h"
 #include "screens/equipment/ui_equip_manager.h"
 #include "screens/lobby/lobby_common.h"
@@ -13,8 +12,6 @@ namespace drav {
 namespace {
 
 constexpr float ALERT_WIDTH = 1180;
-constexpr float NOTICE_SECONDS = 2.5f;
-constexpr float NOTICE_FADE_SECONDS = 0.5f;
 
 }  // namespace
 
@@ -52,17 +49,7 @@ void DravUi::ShowAlert() {
 }
 
 void DravUi::ShowNotice(const std::string& key) {
-    Object& notice = _uiNotice.Instantiate(_trCvsPopupParent);
-    SetLocalizeText(*Ref(notice.GetInChildren<Text>()), key);
-    StartRoutine(FadeNotice(&notice));
-}
-
-Routine DravUi::FadeNotice(Ref<Object> notice) {
-    co_await Seconds(NOTICE_SECONDS);
-    if (!notice) co_return;
-    notice->ForEachInChildren<Graphic>([](Graphic& graphic) { Tweens::Fade(graphic, 0, NOTICE_FADE_SECONDS); });
-    co_await Seconds(NOTICE_FADE_SECONDS);
-    if (notice) notice->Destroy();
+    SetLocalizeText(UINotice::Show(_uiNotice, *_trCvsPopupParent), key);
 }
 
 }  // namespace drav

@@ -37,8 +37,6 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    Routine FadeNotice(Ref<Object> notice);
-
     void ViewInventoryMaxPopup(bool on) { _popupInventoryMax->SetActive(on); }
     void ViewInventoryFullPopup(bool on) { _popupInventoryFull->SetActive(on); }
     void ViewEnergyPopup(bool on) { _popupEnergy->SetActive(on); }

@@ -1,5 +1,6 @@
 #include "engine/services/sample_ads.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/scene_change.h"
 #include "player/game_user_data.h"
@@ -7,6 +8,7 @@
 #include "run/hud/select_cell.h"
 #include "run/select_manager.h"
 #include "support/event_journal.h"
+#include "support/looks.h"
 #include "support/outfit.h"
 #include "tables/data/item_rules.h"
 #include "tables/local_data_reader.h"
@@ -28,6 +30,22 @@ protected:
             if (cell->IsActive()) names.push_back(cell->Name());
         }
         return names;
+    }
+
+    /// The notice that a request did not go through: whole, and clear of the popup's buttons, which it leaves free.
+    static void ExpectRequestNotice(const std::string& popup) {
+        Object* notice = Finger::FindShown("RequestNotice");
+        ASSERT_TRUE(notice) << popup;
+        EXPECT_EQ(notice->GetInChildren<Text>()->GetText(),
+                  LocalizationManager::Instance()->GetText("Lobby_RequestFailed"));
+        const Rect bounds = RectTransform::Of(*notice).ScreenBounds();
+        Finger::Shown(popup).ForEachInChildren<Button>([&](Button& button) {
+            if (!button.Self().IsActive()) return;
+            EXPECT_TRUE(bounds.Intersection(RectTransform::Of(button.Self()).ScreenBounds()).IsEmpty())
+                << button.Self().Name();
+            EXPECT_TRUE(Finger::CanReach(button.Self())) << button.Self().Name();
+        });
+        ExpectGoodLooks("request_notice_" + popup);
     }
 
     void Die() {
@@ -121,7 +139,10 @@ TEST_F(PopupsTest, TheJewelOfferNeedsJewelsAndOutlivesAFailedRequest) {
     Die();
     FailRequests("chapter/continue");
     Finger::Tap("ReviveJewel");
+    RunFor(0.5f);
+    ExpectRequestNotice("RevivalPopup");
     RunFor(12);
+    EXPECT_FALSE(Finger::FindShown("RequestNotice")) << "it fades by itself";
     EXPECT_FALSE(TakeErrors().empty());
     Finger::Tap("ReviveJewel");
     EXPECT_TRUE(RunUntil([] { return !Hero().IsDead(); }, 5));
@@ -137,6 +158,8 @@ TEST_F(PopupsTest, AJewelRevivalWhoseReplyIsLostIsPaidOnceWhenTappedAgain) {
         EventJournal::TakeCurrencyFlows();
         DropReplies("chapter/continue");
         Finger::Tap("ReviveJewel");
+        RunFor(0.5f);
+        ExpectRequestNotice("RevivalPopup");
         RunFor(12);
         EXPECT_FALSE(TakeErrors().empty());
         ASSERT_TRUE(Finger::FindShown("RevivalPopup")) << jewels;
@@ -220,6 +243,32 @@ TEST_F(PopupsTest, ReplayStartsOneNewRunAndNeedsEnergy) {
     Finger::Tap("ResultPopup/Lobby");
     WaitForScene("Lobby");
     EXPECT_EQ(Requests("chapter/start").size(), 1u);
+}
+
+// Refused, or lost on its way back after the server had started the run and taken its energy.
+TEST_F(PopupsTest, AReplayThatFailsSaysSoAndCanBeTappedAgain) {
+    for (const bool lost : {false, true}) {
+        StartRun();
+        Lose();
+        const size_t starts = Requests("chapter/start").size();
+        if (lost) {
+            DropReplies("chapter/start");
+        } else {
+            FailRequests("chapter/start", 1, {.status = 500, .message = "Internal Server Error"});
+        }
+        Finger::Tap("Replay");
+        RunFor(0.5f);
+        EXPECT_FALSE(TakeErrors().empty()) << lost;
+        ExpectRequestNotice("ResultPopup");
+        EXPECT_EQ(GameUserData::Instance()->_energy.energy, ServerAccount().energy.energy) << lost;
+        RunFor(4);
+        EXPECT_FALSE(Finger::FindShown("RequestNotice")) << "it fades by itself";
+
+        const Ref<InGameUI> firstRun = InGameUI::Instance();
+        Finger::Tap("Replay");
+        ASSERT_TRUE(RunUntil([&] { return !firstRun; })) << lost;
+        EXPECT_EQ(Requests("chapter/start").size(), starts + 2);
+    }
 }
 
 TEST_F(PopupsTest, AChapterEndWhoseReplyIsLostIsSentAgainAndPaysOnce) {
