@@ -44,7 +44,7 @@ void DravData::UpdateEquipIcon(int pos, bool isEquip) {
 }
 
 void DravData::ShowRequestFailedNotice() {
-    if (DravUi* lobby = DravUi::Instance()) lobby->ShowNotice("Lobby_RequestFailed");
+    if (DravUi* lobby = DravUi::Instance()) lobby->ShowNotice(_lastFailure);
 }
 
 void DravData::RedrawItems() {

@@ -5,6 +5,7 @@
 #include "engine/ui/particle_view.h"
 #include "foundation/btn_scale.h"
 #include "foundation/ui_popup_scaler.h"
+#include "foundation/ui_request_notice.h"
 #include "tables/ui_text_localization.h"
 
 namespace drav::Kit {
@@ -244,6 +245,12 @@ Dialog Popup(Parent parent, std::string name, Vec2 size, const Caption& heading)
 Button* CloseButton(Parent window, Callback<> onClick) {
     return IconButton(window, "Close", At(Anchor::TOP_RIGHT, -20, -14, 80, 80), Tone::Red, "icons/close",
                       std::move(onClick));
+}
+
+void BuildRequestNotice(Object& notice) {
+    Put(notice, At(Anchor::BOTTOM, 0, 40, CANVAS_SIZE.x - 20, 70));
+    Image* panel = Picture(notice, Fill(), "ui/panel");
+    notice.Add<UIRequestNotice>()._text = Paragraph(panel, Fill(24, 6, 24, 6), "", 28);
 }
 
 }  // namespace drav::Kit

@@ -1,26 +1,24 @@
 #include "screens/lobby/drav_ui.h"
 
 #include "engine/input/input.h"
-#include "engine/ui/image.h"
-#include "engine/ui/ui_tweens.h"
 #include "foundation/ui_simple_alert.h"
 #include "screens/equipment/ui_equip_manager.h"
 #include "screens/lobby/lobby_common.h"
 #include "screens/lobby/scroll_manager.h"
-#include "tables/ui_text_localization.h"
 
 namespace drav {
 namespace {
 
 constexpr float ALERT_WIDTH = 1180;
-constexpr float NOTICE_SECONDS = 2.5f;
-constexpr float NOTICE_FADE_SECONDS = 0.5f;
 
 }  // namespace
 
 void DravUi::OnStart() {
     _scScroll->init();
-    UIEquipManager::Instance()->Init();
+    // After a run whose end was not confirmed, the lobby would show and save the lists from before it.
+    DravData::Instance()->WhenRecordsKnownAtEntry([] {
+        if (UIEquipManager* equipment = UIEquipManager::Instance()) equipment->Init();
+    });
     OnViewPopupMaxInventoryHandler.Set(this, &DravUi::ViewInventoryMaxPopup);
     OnViewPopupFullInventoryHandler.Set(this, &DravUi::ViewInventoryFullPopup);
     OnViewPopupEnergyandler.Set(this, &DravUi::ViewEnergyPopup);
@@ -51,18 +49,9 @@ void DravUi::ShowAlert() {
     rect.SetOffsets({0, 0}, {0, rect.OffsetMax().y});
 }
 
-void DravUi::ShowNotice(const std::string& key) {
-    Object& notice = _uiNotice.Instantiate(_trCvsPopupParent);
-    SetLocalizeText(*Ref(notice.GetInChildren<Text>()), key);
-    StartRoutine(FadeNotice(&notice));
-}
-
-Routine DravUi::FadeNotice(Ref<Object> notice) {
-    co_await Seconds(NOTICE_SECONDS);
-    if (!notice) co_return;
-    notice->ForEachInChildren<Graphic>([](Graphic& graphic) { Tweens::Fade(graphic, 0, NOTICE_FADE_SECONDS); });
-    co_await Seconds(NOTICE_FADE_SECONDS);
-    if (notice) notice->Destroy();
+void DravUi::ShowNotice(RequestFailure failure) {
+    // The lobby's last child, so that it lies over the popups and over the panel of a fetch that follows.
+    UIRequestNotice::Show(_uiNotice, Self(), failure);
 }
 
 }  // namespace drav
