@@ -174,10 +174,12 @@ void DravData::FinishFetch(bool fetched, const ResponseItem& before,
 void DravData::WhenRecordsKnown(Success action) {
     if (!_areRecordsInDoubt) return action();
     FetchRecords([this, action = std::move(action)](bool fetched, bool itemsChanged) {
-        if (!fetched) return ShowRequestFailedNotice();
+        if (fetched && !itemsChanged) return action();
         // The cells that the action was asked on have been made again, and the player may now see it differently.
-        if (itemsChanged) return RedrawItems();
-        action();
+        if (itemsChanged) RedrawItems();
+        if (!fetched) ShowRequestFailedNotice();
+        // The screens that wait for the action's answer take this as its failure.
+        OnRequestFailedHandler();
     });
 }
 
@@ -271,6 +273,8 @@ void DravData::ChangeEquipment(ItemData* previous, ItemData& cell, int pos, bool
     if (isSwap) previous->UpdateReinforceIcon();
     EquipmentItem(cell, unequip);
     SetItemSort();
+    // After a fetch this comes later than the screen's own redraw.
+    OnUpdatePlayerAbility();
     DravNetwork::Instance()->ReqSaveItem(Completion([] {}));
 }
 

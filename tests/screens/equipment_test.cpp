@@ -244,6 +244,7 @@ TEST_F(EquipmentTest, AChangeThatTheServerNeverHadIsUndoneAndTheNextActionFetche
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_EQ(Requests("/users/").size(), 3u) << "the title's, the failed fetch and the one before the tap";
     EXPECT_EQ(CellIn("FirstRingSlot"), &CellOf(RUBY_RING));
+    EXPECT_NE(TextOf("Ability"), ability);
     ASSERT_EQ(ServerAccount().item.equip.equip.size(), 2u);
     EXPECT_EQ(ServerAccount().item.equip.equip.at(1)->index, RUBY_RING);
 }
