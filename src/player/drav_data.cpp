@@ -118,13 +118,10 @@ Callback<bool> DravData::Completion(Success success) {
     NetworkLoading(true);
     return {this, [this, success = std::move(success)](bool succeeded) {
                 NetworkLoading(false);
-                succeeded ? success() : OnRequestFailed();
+                if (succeeded) return success();
+                OnRequestFailedHandler();
+                RecoverFromFailedRequest();
             }};
-}
-
-void DravData::OnRequestFailed() {
-    OnRequestFailedHandler();
-    RecoverFromFailedRequest();
 }
 
 void DravData::RecoverFromFailedRequest() {
@@ -194,8 +191,9 @@ void DravData::WhenRecordsKnownAtEntry(Success showLobby) {
 void DravData::SaveItems() {
     // The server would refuse lists that it does not hold; the next action fetches them first.
     if (_areRecordsInDoubt) return;
+    // No screen waits for it, so none is told of its failure; the player is.
     DravNetwork::Instance()->ReqSaveItem({this, [this](bool saved) {
-                                              if (!saved) OnRequestFailed();
+                                              if (!saved) RecoverFromFailedRequest();
                                           }});
 }
 

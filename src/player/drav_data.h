@@ -126,7 +126,6 @@ private:
     void RequestError(const ResponseError* record);
 
     Callback<bool> Completion(Success success);
-    void OnRequestFailed();
     /// Fetches the user and item records behind the network-loading panel.
     void FetchRecords(std::function<void(bool fetched, bool itemsChanged)> then);
     void FinishFetch(bool fetched, const ResponseItem& before,
