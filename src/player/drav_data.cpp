@@ -46,6 +46,10 @@ void DravData::initPlayerData() {
 }
 
 void DravData::RequestError(const ResponseError* record) {
+    // A lost reply may have been acted on, and a refused request may have found the records other than they are here.
+    _areRecordsInDoubt = true;
+    _lastFailure = Velmora::GameServerConnector::Instance()->WasLastFailureAnswered() ? RequestFailure::Refused
+                                                                                      : RequestFailure::NoAnswer;
     if (const char* text = record ? ErrorText(static_cast<ErrorCode>(record->error.code)) : nullptr)
         Log::Info("{}", text);
 }
@@ -124,40 +128,88 @@ void DravData::RecoverFromFailedRequest() {
     // Each request of a chain that fails may report it; the player hears of it once.
     if (std::exchange(_isRecovering, true)) return;
     ShowRequestFailedNotice();
+    FetchRecords([this](bool /*fetched*/, bool itemsChanged) {
+        _isRecovering = false;
+        if (itemsChanged) RedrawItems();
+    });
+}
+
+void DravData::FetchRecords(std::function<void(bool fetched, bool itemsChanged)> then) {
     // No item may change while the records are fetched.
     NetworkLoading(true);
     Velmora::GameServerConnector::Instance()->ReqUserInfo(
-        {this, [this, before = Player()._itemData](bool fetched) {
-             if (!fetched) return FinishRecovery(false, before);
+        {this, [this, then, before = Player()._itemData](bool fetched) {
+             if (!fetched) return FinishFetch(false, before, then);
              DravNetwork::Instance()->ReqItemInfo(
-                 {this, [this, before](bool fetched) { FinishRecovery(fetched, before); }});
+                 {this, [this, before, then](bool fetched) { FinishFetch(fetched, before, then); }});
          }});
 }
 
-void DravData::FinishRecovery(bool fetched, const ResponseItem& before) {
-    _isRecovering = false;
+void DravData::FinishFetch(bool fetched, const ResponseItem& before,
+                           const std::function<void(bool fetched, bool itemsChanged)>& then) {
     NetworkLoading(false);
-    if (!fetched) return;
+    if (fetched) {
+        _areRecordsInDoubt = false;
+    } else {
+        // What the lobby changed for a save that failed must not stay on screen as if the server held it.
+        DravNetwork::Instance()->RestoreHeldLists();
+    }
     UpdateCoinAndJewel();
     UpdateEnergy();
     RedrawChestButtons();
     ResponseItem& items = Player()._itemData;
-    if (ToJson(items.equip) + ToJson(items.inventory) != ToJson(before.equip) + ToJson(before.inventory)) {
-        RedrawItems();
-    } else {
+    const bool changed =
+        ToJson(items.equip) + ToJson(items.inventory) != ToJson(before.equip) + ToJson(before.inventory);
+    if (!changed) {
         // The same items: the cells and the open popups keep the records they were made for.
         items.equip = before.equip;
         items.inventory = before.inventory;
     }
+    then(fetched, changed);
+}
+
+void DravData::WhenRecordsKnown(Success action) {
+    if (!_areRecordsInDoubt) return action();
+    FetchRecords([this, action = std::move(action)](bool fetched, bool itemsChanged) {
+        if (fetched && !itemsChanged) return action();
+        // The cells that the action was asked on have been made again, and the player may now see it differently.
+        if (itemsChanged) RedrawItems();
+        if (!fetched) ShowRequestFailedNotice();
+        // The screens that wait for the action's answer take this as its failure.
+        OnRequestFailedHandler();
+    });
+}
+
+void DravData::WhenRecordsKnownAtEntry(Success showLobby) {
+    if (!_areRecordsInDoubt) return showLobby();
+    FetchRecords([this, showLobby = std::move(showLobby)](bool fetched, bool /*itemsChanged*/) {
+        if (!fetched) ShowRequestFailedNotice();
+        showLobby();
+    });
+}
+
+void DravData::SaveItems() {
+    // The server would refuse lists that it does not hold; the next action fetches them first.
+    if (_areRecordsInDoubt) return;
+    // No screen waits for it, so none is told of its failure; the player is.
+    DravNetwork::Instance()->ReqSaveItem({this, [this](bool saved) {
+                                              if (!saved) RecoverFromFailedRequest();
+                                          }});
 }
 
 /// A request names an item by its position, so the server must have the lists in their present order first.
 void DravData::WhenItemsSaved(Success request) {
-    if (DravNetwork::Instance()->AreItemsSaved()) return request();
-    DravNetwork::Instance()->ReqSaveItem(Completion([this, request] { WhenItemsSaved(request); }));
+    WhenRecordsKnown([this, request = std::move(request)] {
+        if (DravNetwork::Instance()->AreItemsSaved()) return request();
+        DravNetwork::Instance()->ReqSaveItem(Completion([this, request] { WhenItemsSaved(request); }));
+    });
 }
 
 void DravData::ItemGacha(ChestPayment type, ChestKind boxType, int price) {
+    WhenRecordsKnown([=, this] { OpenChest(type, boxType, price); });
+}
+
+void DravData::OpenChest(ChestPayment type, ChestKind boxType, int price) {
     if (CheckInventoryMaxCount(false)) return;
     const auto addItem = [=, this] {
         Inventory().push_back(Player()._target);
@@ -187,19 +239,27 @@ void DravData::AddProduct(int product, Template icon, int currencyKind, int icon
         UpdateEnergy();
         if (icon) FlyCurrencyIcons(icon, currencyKind, iconCount);
     };
-    DravNetwork::Instance()->ReqProductItem(product, Completion(show));
+    WhenRecordsKnown([=, this] { DravNetwork::Instance()->ReqProductItem(product, Completion(show)); });
 }
 
 void DravData::ReqInventoryUpgrade() {
-    if (Player()._itemData.inventory_max >= LARGEST_INVENTORY) return;
-    DravNetwork::Instance()->ReqInventoryUpgrade(Completion([this] {
-        OnInventoryUpgradeHandler();
-        UpdateCoinAndJewel();
-        UpdateEnergy();
-    }));
+    WhenRecordsKnown([this] {
+        if (Player()._itemData.inventory_max >= LARGEST_INVENTORY) return;
+        DravNetwork::Instance()->ReqInventoryUpgrade(Completion([this] {
+            OnInventoryUpgradeHandler();
+            UpdateCoinAndJewel();
+            UpdateEnergy();
+        }));
+    });
 }
 
 void DravData::SaveEquipInventory(ItemData* previous, ItemData& cell, int pos, bool unequip) {
+    WhenRecordsKnown([=, this, hadPrevious = previous != nullptr, previous = Ref(previous), cell = Ref(&cell)] {
+        if (cell && (previous || !hadPrevious)) ChangeEquipment(previous, *cell, pos, unequip);
+    });
+}
+
+void DravData::ChangeEquipment(ItemData* previous, ItemData& cell, int pos, bool unequip) {
     const bool isSwap = previous && !unequip;
     if (isSwap) TakeOff(*previous);
     unequip ? TakeOff(cell) : MoveCell(cell, true, pos);
@@ -211,6 +271,8 @@ void DravData::SaveEquipInventory(ItemData* previous, ItemData& cell, int pos, b
     if (isSwap) previous->UpdateReinforceIcon();
     EquipmentItem(cell, unequip);
     SetItemSort();
+    // After a fetch this comes later than the screen's own redraw.
+    OnUpdatePlayerAbility();
     DravNetwork::Instance()->ReqSaveItem(Completion([] {}));
 }
 

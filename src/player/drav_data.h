@@ -3,6 +3,7 @@
 #include <map>
 
 #include "foundation/singleton.h"
+#include "foundation/ui_request_notice.h"
 #include "player/game_protocol.h"
 #include "player/player_records.h"
 #include "player/user_status.h"
@@ -16,6 +17,8 @@ class ReinForceData;
 /// item lists and tells the screens; on failure it hides the panel, raises `OnRequestFailedHandler` and recovers.
 class DravData : public DontMonoSingleton<DravData> {
 public:
+    using Success = std::function<void()>;
+
     Event<const ItemRecord&> OnItemRemovedHandler;
     Event<const ItemRecord&> OnItemAddHandler;
     /// The item whose stones they are, their count, and whether a fusion returned them.
@@ -95,10 +98,24 @@ public:
     void UpdateJewel();
     void UpdateEnergy();
 
+    /// How the last request that failed did so.
+    RequestFailure LastFailure() const { return _lastFailure; }
+    /// Whether a request has failed since the user and item records were last fetched, so that they may not be what
+    /// the server holds.
+    bool AreRecordsInDoubt() const { return _areRecordsInDoubt; }
+    /// Runs the action at once; while the records are in doubt, only after they have been fetched, and only if that
+    /// has not changed the items, whose cells are then made again for the player to choose anew.
+    void WhenRecordsKnown(Success action);
+    /// Shows the lobby at once, or, while the records are in doubt, once they have been fetched or have failed to be.
+    void WhenRecordsKnownAtEntry(Success showLobby);
+    /// Stores the order, positions and marks of the item lists, unless the records are in doubt.
+    void SaveItems();
+
     // These two, like the private calls into the screens, do nothing outside the lobby.
     void NetworkLoading(bool on);
     /// After a failed lobby request, or Replay: tells the player, then fetches the user and item records again, since a
-    /// lost reply may have been acted on, and redraws the screens from them. A failure meanwhile only ends the fetch.
+    /// lost reply may have been acted on, and redraws the screens from them. When the fetch fails too, the item lists
+    /// go back to the last ones the server is known to hold, and the records stay in doubt until the next action.
     void RecoverFromFailedRequest();
     /// Pages the lobby to a panel, after scrolling the shop to a section if `isShop`.
     void MoveScollRect(int panel, int section, bool isShop);
@@ -106,19 +123,22 @@ public:
     void ShowRequestFailedNotice();
 
 private:
-    using Success = std::function<void()>;
-
     void OnStart() override;
     void initPlayerData();
     void RequestError(const ResponseError* record);
 
     Callback<bool> Completion(Success success);
+    /// Fetches the user and item records behind the network-loading panel.
+    void FetchRecords(std::function<void(bool fetched, bool itemsChanged)> then);
+    void FinishFetch(bool fetched, const ResponseItem& before,
+                     const std::function<void(bool fetched, bool itemsChanged)>& then);
     void WhenItemsSaved(Success request);
     ItemAddress AddressOf(const ItemRecord& record, bool isEquip) const;
     void Dismantle(const ItemRecord& record, bool isEquip, Success removeItem);
+    void OpenChest(ChestPayment type, ChestKind boxType, int price);
     void OnChestSaved(ChestPayment type, ChestKind boxType, int price);
+    void ChangeEquipment(ItemData* previous, ItemData& cell, int pos, bool unequip);
     void UpdateCoinAndJewel();
-    void FinishRecovery(bool fetched, const ResponseItem& before);
 
     // The calls into the lobby's screens, in drav_data_screens.cpp.
     void ShowInventoryExpansionPopup();
@@ -131,6 +151,8 @@ private:
     std::map<int, UserStatus> _dicUserSpecData;
     int _currentPlayerIdx = 1;
     bool _isRecovering = false;
+    bool _areRecordsInDoubt = false;
+    RequestFailure _lastFailure = RequestFailure::NoAnswer;
 };
 
 }  // namespace drav

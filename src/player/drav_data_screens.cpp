@@ -46,8 +46,8 @@ void DravData::UpdateEquipIcon(int pos, bool isEquip) {
 }
 
 void DravData::ShowRequestFailedNotice() {
-    if (DravUi* lobby = DravUi::Instance()) lobby->ShowNotice("Lobby_RequestFailed");
-    if (InGameUI* run = InGameUI::Instance()) run->ShowNotice("Lobby_RequestFailed");
+    if (DravUi* lobby = DravUi::Instance()) lobby->ShowNotice(_lastFailure);
+    if (InGameUI* run = InGameUI::Instance()) run->ShowNotice(_lastFailure);
 }
 
 void DravData::RedrawItems() {

@@ -38,6 +38,13 @@ std::string ListsText(const ResponseItem& item) {
     return ToJson(item.equip) + ToJson(item.inventory);
 }
 
+/// The records are shared with the cells, which change them in place, so the copy has its own.
+ItemRecords CopyOf(const ItemRecords& records) {
+    ItemRecords copy;
+    for (const ItemRecord& record : records) copy.push_back(std::make_shared<InventoryItemData>(*record));
+    return copy;
+}
+
 }  // namespace
 
 template <class Reply>
@@ -136,7 +143,7 @@ void DravNetwork::ReqItemInfo(Done callback) {
 }
 
 void DravNetwork::ResCheckItemInfo(const ResponseCheckItemInfo& reply) {
-    _savedLists = ListsText(reply.item);
+    HoldLists(reply.item);
     Player().SetItemData(reply.item);
     Player().SynchTime(reply.serverTime);
 }
@@ -150,9 +157,13 @@ void DravNetwork::ReqSaveItem(Done callback) {
 
     JsonWriter body;
     body.BeginObject().Member("sort", item.sort).Member("equip", equip).Member("inventory", inventory).EndObject();
-    const auto finish = [this, sent = ListsText(item), callback](bool saved) {
+    ResponseItem sent;
+    sent.sort = item.sort;
+    sent.equip.equip = CopyOf(item.equip.equip);
+    sent.inventory.inventory = CopyOf(item.inventory.inventory);
+    const auto finish = [this, sent = std::move(sent), callback](bool saved) {
         --_savesUnderWay;
-        _savedLists = saved ? sent : "";
+        saved ? HoldLists(sent) : _savedLists.clear();
         callback(saved);
     };
     ++_savesUnderWay;
@@ -163,6 +174,23 @@ bool DravNetwork::AreItemsSaved() const {
     return _savesUnderWay == 0 && _savedLists == ListsText(Player()._itemData);
 }
 
+void DravNetwork::HoldLists(const ResponseItem& item) {
+    _savedLists = ListsText(item);
+    _heldLists.emplace();
+    _heldLists->sort = item.sort;
+    _heldLists->equip.equip = CopyOf(item.equip.equip);
+    _heldLists->inventory.inventory = CopyOf(item.inventory.inventory);
+}
+
+void DravNetwork::RestoreHeldLists() {
+    if (!_heldLists) return;
+    ResponseItem& item = Player()._itemData;
+    item.sort = _heldLists->sort;
+    item.equip.equip = CopyOf(_heldLists->equip.equip);
+    item.inventory.inventory = CopyOf(_heldLists->inventory.inventory);
+    item.inventory_cnt = static_cast<int>(item.inventory.inventory.size());
+}
+
 void DravNetwork::PostItemChange(const char* protocol, JsonWriter& body, Done callback, bool useToken) {
     // If the reply is lost, the server may have changed its lists all the same.
     _savedLists.clear();
@@ -170,7 +198,7 @@ void DravNetwork::PostItemChange(const char* protocol, JsonWriter& body, Done ca
 }
 
 void DravNetwork::TakeItemCounts(const ResponseItem& item) {
-    _savedLists = ListsText(item);
+    HoldLists(item);
     Player().SetItemCounts(item);
 }
 

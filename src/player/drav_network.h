@@ -25,6 +25,8 @@ public:
     void ReqSaveItem(Done callback = {});
     /// Whether the server is known to hold the lists as they are now. Only then does an address name the right item.
     bool AreItemsSaved() const;
+    /// Puts back the last lists that the server is known to have held, if any.
+    void RestoreHeldLists();
 
     // These leave it to the caller to make the same change in the item lists.
     void ReqSetItemBox(ChestPayment type, ChestKind boxType, Done callback = {});
@@ -70,8 +72,13 @@ private:
     void ResChapterEnd(const ResponseChapterEnd& reply);
     void ResChapterContinue(const ResponseChapterContinue& reply);
 
+    /// Notes the lists, as they are now in `item`, as the server's.
+    void HoldLists(const ResponseItem& item);
+
     /// The server's item lists as text; empty when they are not known.
     std::string _savedLists;
+    /// The last lists that the server was known to hold, with the sort; kept when they are no longer sure.
+    std::optional<ResponseItem> _heldLists;
     int _savesUnderWay = 0;
 };
 

@@ -1,11 +1,14 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/ui_request_notice.h"
 #include "run/player_equip.h"
 #include "screens/equipment/popup_fusion_result.h"
 #include "screens/equipment/ui_equip_manager.h"
 #include "screens/lobby/drav_ui.h"
 #include "screens/lobby_test.h"
 #include "tables/local_data_reader.h"
+#include "tables/localization_manager.h"
 
 namespace drav {
 namespace {
@@ -127,13 +130,18 @@ TEST_F(EquipmentTest, EnhancingPausesBetweenLevelsUsesUpTheStonesAndOutlastsAFai
     ExpectCurrenciesOfServer();
 }
 
-/// The lines of the failed-request notice that the lobby shows.
-int NoticesShown() {
-    int shown = 0;
-    DravUi::Instance()->_trCvsPopupParent->ForEachInChildren<Text>([&](const Text& text) {
-        if (text.GetText() == "The server did not answer. Please try again." && text.Self().IsActive()) ++shown;
+/// The notices of a failed request with the text of that key that the lobby shows.
+std::vector<Object*> Notices(std::string_view key = "Notice_NoAnswer") {
+    const std::string line = LocalizationManager::Instance()->GetText(std::string(key));
+    std::vector<Object*> shown;
+    DravUi::Instance()->Self().ForEachInChildren<UIRequestNotice>([&](UIRequestNotice& notice) {
+        if (notice._text->GetText() == line && notice.Self().IsActive()) shown.push_back(&notice.Self());
     });
     return shown;
+}
+
+size_t NoticesShown(std::string_view key = "Notice_NoAnswer") {
+    return Notices(key).size();
 }
 
 TEST_F(EquipmentTest, ALostReplyIsToldOnceAndTheLobbyThenShowsAndUsesWhatTheServerHolds) {
@@ -142,9 +150,9 @@ TEST_F(EquipmentTest, ALostReplyIsToldOnceAndTheLobbyThenShowsAndUsesWhatTheServ
     Click("TopBar/Coins");
     Click("CoinPack1/Buy");
     EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
-    EXPECT_EQ(NoticesShown(), 1);
+    EXPECT_EQ(NoticesShown(), 1u);
     ExpectCurrenciesOfServer();
-    EXPECT_EQ(NoticesShown(), 0) << "it fades by itself";
+    EXPECT_EQ(NoticesShown(), 0u) << "it fades by itself";
 
     Click("EquipmentTab");
     DropReplies("set_dismantle");
@@ -152,7 +160,7 @@ TEST_F(EquipmentTest, ALostReplyIsToldOnceAndTheLobbyThenShowsAndUsesWhatTheServ
     Click("DismantlePopup/Confirm");
     Rest();
     EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
-    EXPECT_EQ(NoticesShown(), 1);
+    EXPECT_EQ(NoticesShown(), 1u);
     EXPECT_THAT(Grid(), ElementsAre(HAMMER)) << "the server's items";
     UseItem(CellOf(HAMMER), "Dismantle");
     Click("DismantlePopup/Confirm");
@@ -170,12 +178,87 @@ TEST_F(EquipmentTest, AFailedFetchAfterAFailedRequestEndsThereWithOneNotice) {
     UseItem(CellOf(AXE), "Enhance");
     RunFor(1);
     EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
-    EXPECT_EQ(NoticesShown(), 1);
+    EXPECT_EQ(NoticesShown(), 1u);
     EXPECT_EQ(Requests("/users/").size(), 2u) << "the title's and the one fetch";
     EXPECT_THAT(Requests().back().url, HasSubstr("/users/")) << "nothing is asked after it";
     EXPECT_EQ(Requests("set_upgrade").size(), 1u) << "the action is not sent again";
     Click("ItemPopup/Enhance");
     Rest();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(ServerAccount().item.inventory.inventory.at(0)->level, 1);
+}
+
+TEST_F(EquipmentTest, TheNoticeTellsARefusalFromNoAnswerAndLiesOverThePopupsAndTheWaitClearOfTheirButtons) {
+    Open({MakeItem(AXE)});
+    const struct {
+        HttpResponse response;
+        const char* key;
+    } failures[] = {
+        {{.message = "Unreachable"}, "Notice_NoAnswer"},
+        {{.status = 400, .body = R"({"error":{"code":200}})", .message = "Bad Request"}, "Notice_RequestRefused"},
+        {{.status = 500, .message = "Internal Server Error"}, "Notice_RequestRefused"},
+    };
+    for (const auto& [response, key] : failures) {
+        SCOPED_TRACE(key);
+        Click(CellOf(AXE).Self());
+        FailRequests("set_upgrade", 1, response);
+        Finger::Tap("ItemPopup/Enhance");
+        ASSERT_TRUE(RunUntil([key] { return NoticesShown(key) == 1; }, 1));
+        // The fetch that follows runs behind its panel, under the notice.
+        const Object& wait = Finger::Shown("NetworkWait");
+        const Object& notice = *Notices(key).at(0);
+        EXPECT_EQ(notice.Parent(), wait.Parent());
+        EXPECT_GT(notice.SiblingIndex(), wait.SiblingIndex());
+        const Rect bounds = Ref(notice.Get<RectTransform>())->ScreenBounds();
+        Finger::Shown("ItemPopup").ForEachInChildren<Button>([&](const Button& button) {
+            if (!button.IsLive()) return;
+            const Rect buttonBounds = Ref(button.Self().Get<RectTransform>())->ScreenBounds();
+            EXPECT_TRUE(buttonBounds.Intersection(bounds).IsEmpty()) << button.Self().Name();
+        });
+        EXPECT_EQ(
+            NoticesShown(key == std::string_view("Notice_NoAnswer") ? "Notice_RequestRefused" : "Notice_NoAnswer"), 0u);
+        Rest();
+        EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
+        Click("ItemPopup/Close");
+        RunFor(3);
+    }
+    EXPECT_EQ(ServerAccount().item.inventory.inventory.at(0)->level, 0);
+}
+
+TEST_F(EquipmentTest, AChangeThatTheServerNeverHadIsUndoneAndTheNextActionFetchesTheRecordsFirst) {
+    Open({MakeItem(RUBY_RING)});
+    const std::string ability = TextOf("Ability");
+    // With the server stopped, the save gets no answer, and nor does the fetch after it.
+    FailRequests("/item", 1);
+    FailRequests("/users/", 1);
+    UseItem(CellOf(RUBY_RING), "Equip");
+    EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
+    EXPECT_EQ(NoticesShown(), 1u);
+    EXPECT_EQ(CellIn("FirstRingSlot"), nullptr);
+    EXPECT_THAT(Grid(), ElementsAre(RUBY_RING));
+    EXPECT_EQ(TextOf("Ability"), ability);
+    EXPECT_EQ(TextOf("Expand"), "1/50");
+
+    // Up again: the next tap fetches the records, finds the same items and goes on.
+    UseItem(CellOf(RUBY_RING), "Equip");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Requests("/users/").size(), 3u) << "the title's, the failed fetch and the one before the tap";
+    EXPECT_EQ(CellIn("FirstRingSlot"), &CellOf(RUBY_RING));
+    EXPECT_NE(TextOf("Ability"), ability);
+    ASSERT_EQ(ServerAccount().item.equip.equip.size(), 2u);
+    EXPECT_EQ(ServerAccount().item.equip.equip.at(1)->index, RUBY_RING);
+}
+
+TEST_F(EquipmentTest, TheSaveOnEnteringTheLobbyIsToldAndRecoveredLikeAnyOther) {
+    Open({MakeItem(AXE)}, [](server::Account& account) { account.user.survey = 1; });
+    const size_t fetches = Requests("/users/").size();
+    FailRequests("/item", 1, {.status = 500, .message = "Internal Server Error"});
+    ReturnFromAWonRun();
+    EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
+    EXPECT_EQ(NoticesShown("Notice_RequestRefused"), 1u);
+    EXPECT_EQ(Requests("/users/").size(), fetches + 1);
+    Click("EquipmentTab");
+    UseItem(CellOf(AXE), "Enhance");
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_EQ(ServerAccount().item.inventory.inventory.at(0)->level, 1);
 }

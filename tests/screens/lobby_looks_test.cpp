@@ -106,6 +106,21 @@ TEST_P(LobbyLooksTest, TheNoticeOfAFailedRequestFitsOverTheShop) {
     Look("request-failed");
 }
 
+TEST_P(LobbyLooksTest, TheNoticeOfARefusalLiesClearOfAnOpenItemPopupAndOverTheWait) {
+    language = GetParam();
+    EnterWith({MakeItem(AXE)});
+    Click("EquipmentTab");
+    Click(CellOf(AXE).Self());
+    FailRequests("set_upgrade", 1, {.status = 500, .message = "Internal Server Error"});
+    Click("ItemPopup/Enhance");
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+    // As it lies while the fetch that follows the failure runs.
+    DravData::Instance()->NetworkLoading(true);
+    RunFor(0.3f);
+    Look("request-refused");
+    DravData::Instance()->NetworkLoading(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, LobbyLooksTest,
                          testing::Values(SystemLanguage::English, SystemLanguage::Korean),
                          [](const auto& info) { return std::string(LanguageName(info.param)); });

@@ -2,6 +2,7 @@
 
 #include "combat/actors/player_actor.h"
 #include "engine/serial/record.h"
+#include "engine/ui/button.h"
 #include "player/drav_data.h"
 #include "player/drav_network.h"
 #include "player/player_record_fields.h"
@@ -13,6 +14,7 @@
 namespace drav {
 namespace {
 
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 class RunLootTest : public LobbyTest {
@@ -116,6 +118,33 @@ TEST_F(RunLootTest, ARunThatIsLeftPaysNothingUnlessItsEndWasUnderWay) {
     UseItem(CellOf(SWORD), "Enhance");
     ExpectListsStored();
     EXPECT_EQ(ServerAccount().item.inventory.inventory.size(), 1u);
+    ExpectCurrenciesOfServer();
+}
+
+TEST_F(RunLootTest, AfterARunWhoseEndWasNotConfirmedTheLobbyShowsAndUsesWhatTheServerHolds) {
+    EnterWith({MakeItem(AXE)}, [](server::Account& account) { account.user.survey = 1; });
+    StartRun();
+    // Every end reaches the server, which stores the first, and no reply comes back.
+    DropReplies("chapter/end", 4);
+    InGameUI::Instance()->GameOver(true);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const Object* retry = Finger::FindShown("EndRetryPopup/Retry");
+            return retry && retry->Get<Button>()->IsInteractable();
+        },
+        20));
+    EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
+    LeaveThrough("EndRetryPopup/Lobby");
+
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "nothing is saved over the server's lists";
+    ExpectCurrenciesOfServer();
+    Click("EquipmentTab");
+    EXPECT_THAT(Shown(), UnorderedElementsAre(std::pair(SWORD, 0), std::pair(AXE, 0), std::pair(HELM, 0)));
+    ExpectListsStored();
+    UseItem(CellOf(HELM), "Enhance");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(CellOf(HELM, 1, 1)._invenData->level, 1);
+    ExpectListsStored();
     ExpectCurrenciesOfServer();
 }
 

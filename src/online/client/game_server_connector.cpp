@@ -89,6 +89,7 @@ bool GameServerConnector::ReadReply(const HttpResponse& response, const std::str
         Log::Error("Response error.");
         Log::Error("{}", response.body);
         Log::Error("Protocol name : {}", protocol);
+        _isLastFailureAnswered = true;
         OnResponseErrorDelegate(&*record);
         return false;
     }
@@ -108,6 +109,7 @@ bool GameServerConnector::ReadReply(const HttpResponse& response, const std::str
         }
     }
     Log::Error("{} {} failed: {}", method, protocol, problem);
+    _isLastFailureAnswered = response.Arrived();
     OnResponseErrorDelegate(nullptr);
     return false;
 }

@@ -43,6 +43,9 @@ public:
 
     void AddResponseCallBack(const std::string& key, ResponseMethod responseMethod);
 
+    /// Whether the last request that failed had an answer, a refusal or a reply that could not be read, rather than
+    /// none at all.
+    bool WasLastFailureAnswered() const { return _isLastFailureAnswered; }
     const std::string& GetToken() const { return _token; }
     int GetUID() const { return _uid; }
 
@@ -75,6 +78,7 @@ private:
     int _uid = std::numeric_limits<int>::min();
     std::map<std::string, Event<const std::string&>> _responseMethod;
     Ref<UserData> _implemetationUserData;
+    bool _isLastFailureAnswered = false;
 };
 
 }  // namespace drav::Velmora

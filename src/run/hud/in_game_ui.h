@@ -24,6 +24,7 @@ class UINavigation;
 class UIPause;
 class UIResult;
 class UIRevival;
+enum class RequestFailure;
 enum class GameState;
 
 /// Runs the display of a run: the fever gauge, notices and banners, and the popups from pause to result. It sits on
@@ -46,7 +47,7 @@ public:
     /// Queues a notice for the oldest explanation that `SkillExplanationHandler` was given.
     void AddSkillExText();
     /// A line of that text key in front of the display, which takes no presses and fades by itself.
-    void ShowNotice(const std::string& key);
+    void ShowNotice(RequestFailure failure);
 
     /// Offers a revival after each of the first two defeats, and otherwise ends the chapter.
     void GameOver(bool isVictory);
@@ -100,7 +101,7 @@ public:
     Ref<Object> _trWave;
     Ref<Text> _txtWave;
     Ref<Object> _pnLoading;
-    /// A `UINotice`, clear of the popups' buttons.
+    /// A `UIRequestNotice`, clear of the popups' buttons.
     Template _uiNotice;
 
 private:

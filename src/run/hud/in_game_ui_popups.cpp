@@ -2,7 +2,7 @@
 
 #include "combat/feedback/hp_bar.h"
 #include "foundation/scene_change.h"
-#include "foundation/ui_notice.h"
+#include "foundation/ui_request_notice.h"
 #include "player/drav_data.h"
 #include "player/drav_network.h"
 #include "player/game_user_data.h"
@@ -116,8 +116,8 @@ void InGameUI::OnCompleteChapterEnd(bool success) {
                                                  "Coin Earned", "1-1. In Game Play", "1. In Game");
 }
 
-void InGameUI::ShowNotice(const std::string& key) {
-    TextLocalizationUtil::SetLocalizeText(UINotice::Show(_uiNotice, Self()), key);
+void InGameUI::ShowNotice(RequestFailure failure) {
+    UIRequestNotice::Show(_uiNotice, Self(), failure);
 }
 
 void InGameUI::OnClickRestart() {

@@ -4,8 +4,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/particle_view.h"
 #include "foundation/btn_scale.h"
-#include "foundation/ui_notice.h"
 #include "foundation/ui_popup_scaler.h"
+#include "foundation/ui_request_notice.h"
 #include "tables/ui_text_localization.h"
 
 namespace drav::Kit {
@@ -247,11 +247,10 @@ Button* CloseButton(Parent window, Callback<> onClick) {
                       std::move(onClick));
 }
 
-void Notice(Object& notice, const Place& place) {
-    Put(notice, place);
-    notice.Add<UINotice>();
+void BuildRequestNotice(Object& notice) {
+    Put(notice, At(Anchor::BOTTOM, 0, 40, CANVAS_SIZE.x - 20, 70));
     Image* panel = Picture(notice, Fill(), "ui/panel");
-    Paragraph(panel, Fill(36, 14, 36, 14), "", 30);
+    notice.Add<UIRequestNotice>()._text = Paragraph(panel, Fill(24, 6, 24, 6), "", 28);
 }
 
 }  // namespace drav::Kit

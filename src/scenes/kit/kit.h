@@ -164,7 +164,7 @@ struct Dialog {
 Dialog Popup(Parent parent, std::string name, Vec2 size, const Caption& heading);
 /// The red cross named "Close" on a window's top-right corner.
 Button* CloseButton(Parent window, Callback<> onClick);
-/// Makes `notice`, a template's root, a `UINotice` at that place, a panel holding one line or two.
-void Notice(Object& notice, const Place& place);
+/// The template of `UIRequestNotice`: a strip along the bottom edge of the screen, below the buttons of every popup.
+void BuildRequestNotice(Object& notice);
 
 }  // namespace drav::Kit

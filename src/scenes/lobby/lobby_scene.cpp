@@ -55,11 +55,6 @@ void BuildAlert(Object& alert) {
     alert.Add<UISimpleAlert>()._rtBg = &RectTransform::Of(*dialog.window);
 }
 
-/// Below the currency bar, clear of the popups' buttons; it takes no presses.
-void BuildNotice(Object& notice) {
-    Notice(notice, At(Anchor::TOP, 0, -TOP_BAR_HEIGHT - 90, CANVAS_SIZE.x - 60, 140));
-}
-
 }  // namespace
 
 void BuildLobbyScene() {
@@ -84,7 +79,7 @@ void BuildLobbyScene() {
     ui._scScroll = &pager;
     ui._trCvsPopupParent = &popups;
     ui._uiAlert = Template("Alert", BuildAlert);
-    ui._uiNotice = Template("RequestNotice", BuildNotice);
+    ui._uiNotice = Template("RequestNotice", BuildRequestNotice);
     ui._pnNetworkLoading = BuildNetworkWait(root);
 }
 

@@ -176,7 +176,7 @@ UIChapterEndRetry* BuildEndRetry(Object& canvas, InGameUI& ui) {
 
     retry._btnRetry = TextButton(dialog.window, "Retry", At(Anchor::BOTTOM, 0, 204, 440, 116), Tone::Yellow,
                                  Loc("Run_TryAgain"), {&ui, &InGameUI::OnClickRetryChapterEnd});
-    Label(dialog.window, At(Anchor::BOTTOM, 0, 130, 540, 36), Loc("Run_LeaveNote"), 24, PALE);
+    Label(dialog.window, At(Anchor::BOTTOM, 0, 130, 540, 36), Loc("Run_EndLeaveNote"), 24, PALE);
     TextButton(dialog.window, "Lobby", At(Anchor::BOTTOM, 0, 60, 300, 88), Tone::Red, Loc("Run_Leave"),
                {&ui, &InGameUI::OnOnClickLobby});
     return &retry;
@@ -219,8 +219,7 @@ void BuildPopups(Object& canvas, InGameUI& ui) {
     ui._resultUI = BuildResult(canvas, ui);
     ui._endRetryUI = BuildEndRetry(canvas, ui);
     // Below the popups, where no button of theirs lies.
-    ui._uiNotice = Template("RequestNotice",
-                            [](Object& notice) { Notice(notice, At(Anchor::BOTTOM, 0, 72, CANVAS_SIZE.x - 60, 130)); });
+    ui._uiNotice = Template("RequestNotice", BuildRequestNotice);
 }
 
 }  // namespace drav::Hud

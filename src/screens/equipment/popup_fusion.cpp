@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/tween/tween.h"
 #include "foundation/btn_scale.h"
-#include "player/drav_network.h"
+#include "player/drav_data.h"
 #include "screens/equipment/item_data.h"
 #include "screens/equipment/item_details_popup.h"
 #include "screens/equipment/popup_fusion_result.h"
@@ -41,7 +41,7 @@ void Popup_Fusion::OnClose() {
     panel.LobbyPlayerActive(true);
     panel.UpdateAnim();
     RemoveAllSlotData();
-    if (std::exchange(_isFusionOn, false)) DravNetwork::Instance()->ReqSaveItem({});
+    if (std::exchange(_isFusionOn, false)) DravData::Instance()->SaveItems();
     UIPopup::OnClose();
 }
 

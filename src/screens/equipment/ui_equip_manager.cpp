@@ -1,7 +1,7 @@
 #include "screens/equipment/ui_equip_manager.h"
 
 #include "engine/ui/scroll_view.h"
-#include "player/drav_network.h"
+#include "player/drav_data.h"
 #include "screens/equipment/item_data.h"
 #include "screens/equipment/item_presentation.h"
 #include "screens/equipment/popup_equip.h"
@@ -232,7 +232,7 @@ void UIEquipManager::OnValueChangeNewItem() {
     }
     if (seen.empty()) return;
     _invenNewItem.insert(_invenNewItem.end(), seen.begin(), seen.end());
-    DravNetwork::Instance()->ReqSaveItem({});
+    DravData::Instance()->SaveItems();
 }
 
 void UIEquipManager::OnCheckNewItem() {

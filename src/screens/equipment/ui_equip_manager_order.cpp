@@ -1,6 +1,6 @@
 // The orders in which the equipment panel shows its cells. Every sort is stable.
 
-#include "player/drav_network.h"
+#include "player/drav_data.h"
 #include "screens/equipment/item_data.h"
 #include "screens/equipment/popup_fusion.h"
 #include "screens/equipment/ui_equip_manager.h"
@@ -49,7 +49,7 @@ bool IsSortedByLevel() {
 void UIEquipManager::InItItemSort() {
     SetLocalizeText(*_txtSort, IsSortedByLevel() ? "89" : "88");
     IsSortedByLevel() ? LevelSort() : GradeSort();
-    DravNetwork::Instance()->ReqSaveItem({});
+    DravData::Instance()->SaveItems();
 }
 
 void UIEquipManager::OnClickSort() {

@@ -1,12 +1,10 @@
 #include "screens/lobby/drav_ui.h"
 
 #include "engine/input/input.h"
-#include "foundation/ui_notice.h"
 #include "foundation/ui_simple_alert.h"
 #include "screens/equipment/ui_equip_manager.h"
 #include "screens/lobby/lobby_common.h"
 #include "screens/lobby/scroll_manager.h"
-#include "tables/ui_text_localization.h"
 
 namespace drav {
 namespace {
@@ -17,7 +15,10 @@ constexpr float ALERT_WIDTH = 1180;
 
 void DravUi::OnStart() {
     _scScroll->init();
-    UIEquipManager::Instance()->Init();
+    // After a run whose end was not confirmed, the lobby would show and save the lists from before it.
+    DravData::Instance()->WhenRecordsKnownAtEntry([] {
+        if (UIEquipManager* equipment = UIEquipManager::Instance()) equipment->Init();
+    });
     OnViewPopupMaxInventoryHandler.Set(this, &DravUi::ViewInventoryMaxPopup);
     OnViewPopupFullInventoryHandler.Set(this, &DravUi::ViewInventoryFullPopup);
     OnViewPopupEnergyandler.Set(this, &DravUi::ViewEnergyPopup);
@@ -48,8 +49,9 @@ void DravUi::ShowAlert() {
     rect.SetOffsets({0, 0}, {0, rect.OffsetMax().y});
 }
 
-void DravUi::ShowNotice(const std::string& key) {
-    SetLocalizeText(UINotice::Show(_uiNotice, *_trCvsPopupParent), key);
+void DravUi::ShowNotice(RequestFailure failure) {
+    // The lobby's last child, so that it lies over the popups and over the panel of a fetch that follows.
+    UIRequestNotice::Show(_uiNotice, Self(), failure);
 }
 
 }  // namespace drav

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/singleton.h"
+#include "foundation/ui_request_notice.h"
 
 namespace drav {
 
@@ -19,8 +20,8 @@ public:
     /// Tells the equipment panel whether it has come into view or been left.
     void ChageTitle(int panel, bool useSound);
     void ShowAlert();
-    /// A line of that text key over the lobby, which takes no presses and fades by itself.
-    void ShowNotice(const std::string& key);
+    /// Tells the player that a request failed, over everything else in the lobby.
+    void ShowNotice(RequestFailure failure);
 
     // Set by the scene.
     /// Blocks input while a request runs.

@@ -59,6 +59,13 @@ Routine UILobby::ShowStartButton() {
 }
 
 void UILobby::OnClickStartGame() {
+    if (_isStarting) return;
+    DravData::Instance()->WhenRecordsKnown([lobby = Ref(this)] {
+        if (lobby) lobby->StartGame();
+    });
+}
+
+void UILobby::StartGame() {
     const ChapterSpec* chapter = LocalDataReader::GetChapterSpec(CHAPTER);
     if (_isStarting || !chapter) return;
     const int energy = EnergyRecord().energy;

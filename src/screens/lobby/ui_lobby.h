@@ -28,6 +28,8 @@ private:
     void OnDestroy() override;
 
     Routine ShowStartButton();
+    /// Once the records are known: the checks of energy and room, then the request.
+    void StartGame();
     void ResposeStartGame(bool success);
 
     std::unique_ptr<SequenceEx> _seq;

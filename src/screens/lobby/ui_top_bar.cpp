@@ -59,9 +59,12 @@ void UITopBar::OnStart() {
     data.OnCoinUpdateHandler.Add(this, &UITopBar::UpdateCoin);
     data.OnJewelUpdateHandler.Add(this, &UITopBar::UpdateJewel);
 
-    data.UpdateEnergy();
-    data.UpdateCoin();
-    data.UpdateJewel();
+    // Numbers that may not be the server's are not shown; the fetch that the lobby makes first brings them.
+    if (!data.AreRecordsInDoubt()) {
+        data.UpdateEnergy();
+        data.UpdateCoin();
+        data.UpdateJewel();
+    }
     for (const Text* change : {_addedEnergyText, _addedCoinText, _addedJewelText}) change->Self().SetActive(false);
 }
 

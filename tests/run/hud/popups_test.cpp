@@ -32,12 +32,12 @@ protected:
         return names;
     }
 
-    /// The notice that a request did not go through: whole, and clear of the popup's buttons, which it leaves free.
-    static void ExpectRequestNotice(const std::string& popup) {
+    /// The notice that a request did not go through, in the words that its `key` gives: whole, and clear of the
+    /// popup's buttons, which it leaves free.
+    static void ExpectRequestNotice(const std::string& popup, const std::string& key = "Notice_NoAnswer") {
         Object* notice = Finger::FindShown("RequestNotice");
         ASSERT_TRUE(notice) << popup;
-        EXPECT_EQ(notice->GetInChildren<Text>()->GetText(),
-                  LocalizationManager::Instance()->GetText("Lobby_RequestFailed"));
+        EXPECT_EQ(notice->GetInChildren<Text>()->GetText(), LocalizationManager::Instance()->GetText(key));
         const Rect bounds = RectTransform::Of(*notice).ScreenBounds();
         Finger::Shown(popup).ForEachInChildren<Button>([&](Button& button) {
             if (!button.Self().IsActive()) return;
@@ -259,7 +259,7 @@ TEST_F(PopupsTest, AReplayThatFailsSaysSoAndCanBeTappedAgain) {
         Finger::Tap("Replay");
         RunFor(0.5f);
         EXPECT_FALSE(TakeErrors().empty()) << lost;
-        ExpectRequestNotice("ResultPopup");
+        ExpectRequestNotice("ResultPopup", lost ? "Notice_NoAnswer" : "Notice_RequestRefused");
         EXPECT_EQ(GameUserData::Instance()->_energy.energy, ServerAccount().energy.energy) << lost;
         RunFor(4);
         EXPECT_FALSE(Finger::FindShown("RequestNotice")) << "it fades by itself";
