@@ -16,7 +16,7 @@
 #include "engine/serial/record.h"
 #include "foundation/nrbf/nrbf_mapping.h"
 #include "measure.h"
-#include "online/features/stored_post.h"
+#include "support/worst_shapes.h"
 #include "tables/data/csv_reader.h"
 #include "tables/data/spec_fields.h"
 #include "tables/data/table_checks.h"
@@ -80,15 +80,6 @@ void Bench(const Shape& shape) {
     }
 }
 
-std::string Repeat(int count, const std::function<std::string(int)>& piece, std::string_view separator = ",") {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) text += separator;
-        text += piece(i);
-    }
-    return text;
-}
-
 void ParseJson(std::string_view text) {
     try {
         JsonValue::Parse(text);
@@ -103,46 +94,7 @@ void ReadTables(std::string_view text) {
     }
 }
 
-/// The shipped tables with `change` made to them, as a table file.
-std::string TableFile(const std::function<void(ReadSeverData&)>& change) {
-    ReadSeverData tables;
-    ReadShippedTables(tables);
-    change(tables);
-    return WriteTableFile(tables);
-}
-
-/// `count` items, each with an ItemInfo row of every grade when `infos`.
-std::string ManyItems(int count, bool infos) {
-    return TableFile([&](ReadSeverData& tables) {
-        const ItemList item = tables.ItemList.front();
-        const ItemInfo info = tables.ItemInfo.front();
-        int infoIndex = 1'000'000;
-        for (int i = 0; i < count; ++i) {
-            ItemList& added = tables.ItemList.emplace_back(item);
-            added.Index = 100'000 + i;
-            for (int grade = 1; infos && grade <= static_cast<int>(tables.ItemDismantle.size()); ++grade) {
-                ItemInfo& row = tables.ItemInfo.emplace_back(info);
-                row.Index = ++infoIndex;
-                row.ItemIdx = added.Index;
-                row.Grade = grade;
-            }
-        }
-    });
-}
-
 using Posts = std::vector<PostData>;
-
-/// A list of posts whose items are one run of nulls as long as the list, in a stream padded to `padding` bytes.
-std::string NullRunOfPosts(int padding) {
-    nrbf::Value list = nrbf::Mapping<Posts>::Store({});
-    const int declared = 128 * padding;
-    nrbf::Value& items = list.children[0];
-    items.children.push_back({.bits = static_cast<uint64_t>(declared)});
-    list.children[1] = nrbf::Mapping<int>::Store(declared);
-    std::string bytes = nrbf::Write(list);
-    if (bytes.size() < static_cast<size_t>(padding)) bytes.resize(padding);
-    return bytes;
-}
 
 void ReadPosts(std::string_view bytes) {
     try {
@@ -167,53 +119,20 @@ void BenchReaders() {
     Log::SetSink([&](Log::Level level, std::string_view) { warnings += level == Log::Level::Warning; });
 
     // JSON, as every reply and the table file are read: sizes in bytes.
-    Bench({"json_empty_objects", 256 << 10,
-           [](int bytes) { return "[" + Repeat(bytes / 3, [](int) { return "{}"; }) + "]"; }, ParseJson});
-    Bench(
-        {"json_keys", 256 << 10,
-         [](int bytes) { return "{" + Repeat(bytes / 12, [](int i) { return fmt::format("\"k{:07}\":0", i); }) + "}"; },
-         ParseJson});
-    Bench({"json_deepest", 256 << 10,
-           [](int bytes) {
-               const std::string deepest = std::string(63, '[') + std::string(63, ']');
-               return "[" + Repeat(bytes / 127, [&](int) { return deepest; }) + "]";
-           },
-           ParseJson});
-    Bench({"json_records_of_empty_rows", 256 << 10,
-           [](int bytes) { return "{\"ItemList\":[" + Repeat(bytes / 3, [](int) { return "{}"; }) + "]}"; },
-           ReadTables});
+    Bench({"json_empty_objects", 256 << 10, shapes::EmptyObjects, ParseJson});
+    Bench({"json_keys", 256 << 10, shapes::ManyKeys, ParseJson});
+    Bench({"json_deepest", 256 << 10, shapes::DeepestNesting, ParseJson});
+    Bench({"json_records_of_empty_rows", 256 << 10, shapes::EmptyRows, ReadTables});
 
-    // The table file's checks: sizes in rows or levels.
-    Bench({"table_items_without_infos", 2000, [](int items) { return ManyItems(items, false); }, ReadTables});
-    Bench({"table_items_valid", 1000, [](int items) { return ManyItems(items, true); }, ReadTables});
-    Bench({"table_missing_buffs", 2000,
-           [](int ids) {
-               return TableFile([&](ReadSeverData& tables) {
-                   tables.Shrine.front().BuffIdx = Repeat(
-                       ids, [](int i) { return std::to_string(50'000 + i); }, "_");
-               });
-           },
-           ReadTables});
-    Bench({"table_hero_level", 4000,
-           [](int level) { return TableFile([&](ReadSeverData& tables) { tables.HeroExp.back().Level = level; }); },
-           ReadTables});
-    Bench({"table_room_shrines", 2000,
-           [](int rows) {
-               return TableFile([&](ReadSeverData& tables) {
-                   const ShrineSpec shrine = tables.Shrine.front();
-                   for (int i = 0; i < rows; ++i) tables.Shrine.emplace_back(shrine).Index = 10'000 + i;
-                   const RoomSpec room = tables.RoomData.front();
-                   for (int i = 0; i < rows; ++i) {
-                       RoomSpec& added = tables.RoomData.emplace_back(room);
-                       added.ShrineIdx = 10'000 + i;
-                       added.MobCnt = 0;
-                   }
-               });
-           },
-           ReadTables});
+    // The table file's checks: sizes in rows, ids or levels.
+    Bench({"table_items_without_infos", 2000, [](int items) { return shapes::ManyItems(items, false); }, ReadTables});
+    Bench({"table_items_valid", 1000, [](int items) { return shapes::ManyItems(items, true); }, ReadTables});
+    Bench({"table_missing_buffs", 2000, shapes::MissingBuffs, ReadTables});
+    Bench({"table_hero_level", 4000, shapes::HeroLevel, ReadTables});
+    Bench({"table_room_shrines", 2000, shapes::RoomShrines, ReadTables});
 
-    // The stored-object stream of the local posts: sizes in bytes.
-    Bench({"stored_null_run", 512, NullRunOfPosts, ReadPosts});
+    // The stored-object stream of the local posts: sizes in bytes, and in posts.
+    Bench({"stored_null_run", 512, shapes::NullRunOfPosts, ReadPosts});
     Bench({"stored_posts", 250,
            [](int count) {
                Posts posts(count);
@@ -223,17 +142,8 @@ void BenchReaders() {
            ReadPosts});
 
     // The CSV reader: sizes in columns.
-    Bench({"csv_distinct_headers", 2500,
-           [](int columns) { return Repeat(columns, [](int i) { return fmt::format("c{:07}", i); }) + "\r\n1\r\n"; },
-           ReadItemLists});
-    Bench({"csv_headers_and_short_lines", 1000,
-           [](int columns) {
-               return Repeat(columns, [](int i) { return fmt::format("c{:05}", i); }) + "\r\n" +
-                      Repeat(
-                          columns, [](int) { return "1"; }, "\r\n") +
-                      "\r\n";
-           },
-           ReadItemLists});
+    Bench({"csv_distinct_headers", 2500, shapes::DistinctHeaders, ReadItemLists});
+    Bench({"csv_headers_and_short_lines", 1000, shapes::HeadersAndShortLines, ReadItemLists});
     Log::SetSink({});
 }
 

@@ -144,6 +144,15 @@ TEST_F(TablesTest, AFileThatCannotBeBuiltOrPlayedChangesNothing) {
     }
     EXPECT_EQ(Reader::GetHeroSpec(1)->HP, 7);
     EXPECT_TRUE(Reader::IsInitialized());
+
+    // Rows that the game would take, but more of them than any table file holds: refused before they are parsed.
+    std::string crowded = Playable("{}");
+    const size_t rooms = crowded.find("\"RoomData\":[") + std::string_view("\"RoomData\":[").size();
+    std::string empty;
+    for (size_t row = 0; row < MOST_TABLE_VALUES; ++row) empty += "{},";
+    EXPECT_TRUE(Reader::ReadServerData(std::string(crowded).insert(rooms, "{},{},")));
+    EXPECT_FALSE(Reader::ReadServerData(crowded.insert(rooms, empty)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("table file: expected fewer values")));
 }
 
 TEST_F(TablesTest, AValueThatNoGameCouldUseRefusesTheFileAndOthersAreReadIntoRange) {
