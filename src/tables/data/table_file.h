@@ -42,8 +42,9 @@ struct ReadSeverData {
 /// does not convert throws `TableError`, which leaves `tables` filled up to that table.
 void ReadShippedTables(ReadSeverData& tables);
 
-/// The most cells and rows that a table file may hold, all tables together: a hundred times what the shipped tables
-/// hold. A served file of millions of empty rows is refused before it is parsed, so that it cannot hold the title up.
+/// The most values that a table file may hold, all tables together, counted as `JsonValue::Parse` counts them: over a
+/// hundred times what the shipped tables hold. A served file of millions of empty rows is refused before it is parsed,
+/// so that it cannot hold the title up.
 constexpr size_t MOST_TABLE_VALUES = 1'000'000;
 
 /// Throws `TableError` when the text is no table file, or one of more than `MOST_TABLE_VALUES` values. A table that
