@@ -24,6 +24,9 @@ void BenchBalance(int seeds);
 /// The lobby of a player whose inventory holds 300 items.
 void BenchLobby();
 
+/// The readers of outside input on their worst shapes, at four sizes that double.
+void BenchReaders();
+
 /// The slowest answers of the local server beside eight clients that send slowly, and in a burst of sixteen.
 void BenchServer();
 

@@ -10,10 +10,11 @@ int main(int argc, char** argv) {
 
     CLI::App app("Plays Drav and prints one \"name value\" a line. Only the start opens a window.", "drav-bench");
     int seeds = 0;
-    bool memory = false, firstFrame = false, server = false;
+    bool memory = false, firstFrame = false, server = false, readers = false;
     app.add_option("--balance", seeds, "Instead, report how far the bot gets over that many seeds")->type_name("SEEDS");
     app.add_flag("--memory", memory, "Instead, report the memory in use over twenty runs");
     app.add_flag("--server", server, "Instead, report how soon the local server answers beside slow clients");
+    app.add_flag("--readers", readers, "Instead, report how the readers of outside input grow on their worst shapes");
     app.add_flag("--first-frame", firstFrame)->group("");
     std::vector<std::string> touchPrompt;
     app.add_option("--touch-prompt", touchPrompt)->expected(2)->group("");
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
             BenchBalance(seeds);
         } else if (memory) {
             BenchMemory();
+        } else if (readers) {
+            BenchReaders();
         } else if (server) {
             BenchServer();
         } else {

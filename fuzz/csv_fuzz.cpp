@@ -4,6 +4,7 @@
 
 #include "engine/storage/assets.h"
 #include "harness.h"
+#include "support/worst_shapes.h"
 #include "tables/data/csv_reader.h"
 #include "tables/data/spec_fields.h"
 #include "tables/data/table_file.h"
@@ -29,6 +30,9 @@ std::vector<std::string> Seeds() {
             }
         }
     });
+    // Headers that cost the reader the most for their size.
+    seeds.push_back(static_cast<char>(0) + shapes::DistinctHeaders(20'000));
+    seeds.push_back(static_cast<char>(0) + shapes::HeadersAndShortLines(4000));
     return seeds;
 }
 

@@ -8,12 +8,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/serial/json_value.h"
+#include "engine/serial/text.h"
 #include "engine/storage/files.h"
 #include "foundation/player_pref_ex.h"
 #include "game_requests.h"
 #include "harness.h"
 #include "online/features/stored_post.h"
 #include "online/features/util.h"
+#include "support/worst_shapes.h"
 #include "tables/data/table_checks.h"
 
 namespace drav::fuzz {
@@ -106,6 +108,14 @@ std::vector<std::string> Seeds() {
         Prefs().SetString(LAST_FILE_KEY, name);
         Prefs().SetString(name, tables);
         PlayerPrefEx::setList(Velmora::Util::LOCAL_POST_LIST_DATA_KEY, posts);
+    });
+    // The shapes that cost the readers the most for their size: a list of posts that a run of nulls makes long, and a
+    // cached table file of empty rows.
+    store([&] {
+        Prefs().SetString(std::string(Velmora::Util::LOCAL_POST_LIST_DATA_KEY),
+                          ToBase64(shapes::NullRunOfPosts(4 << 10)));
+        Prefs().SetString(LAST_FILE_KEY, name);
+        Prefs().SetString(name, shapes::EmptyRows(256 << 10));
     });
     store([&] {
         Prefs().SetString(LAST_FILE_KEY, name);

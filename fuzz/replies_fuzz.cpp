@@ -19,6 +19,7 @@
 #include "player/game_user_data.h"
 #include "player/player_record_fields.h"
 #include "scenes/all_scenes.h"
+#include "support/worst_shapes.h"
 #include "tables/data/item_rules.h"
 
 namespace drav::fuzz {
@@ -320,6 +321,10 @@ std::vector<std::string> Seeds() {
         for (size_t number = 0; number < ClientRecords::COUNT; ++number) {
             seeds.push_back(static_cast<char>(Requests().size() + number) + reply);
         }
+    }
+    // Replies that cost the JSON reader the most for their size, to the first request.
+    for (const auto& shape : {shapes::EmptyObjects, shapes::ManyKeys, shapes::DeepestNesting}) {
+        seeds.push_back(static_cast<char>(0) + shape(256 << 10));
     }
     return seeds;
 }

@@ -5,6 +5,7 @@
 #include "harness.h"
 #include "online/features/stored_post.h"
 #include "online/records/sdk_reply_fields.h"
+#include "support/worst_shapes.h"
 
 namespace drav::fuzz {
 namespace {
@@ -16,7 +17,9 @@ std::vector<std::string> Seeds() {
     SignedInServer server;
     const auto posts =
         FromJson<ResponsePostBox>(server.Answer({"GET", "/postbox/1", std::string("Bearer ") + TOKEN.data()}).body);
-    return {nrbf::Write(nrbf::Mapping<Posts>::Store(posts.userPosts)), nrbf::Write(nrbf::Mapping<Posts>::Store({}))};
+    // And a list that one run of nulls makes as long as the memory allows.
+    return {nrbf::Write(nrbf::Mapping<Posts>::Store(posts.userPosts)), nrbf::Write(nrbf::Mapping<Posts>::Store({})),
+            shapes::NullRunOfPosts(16 << 10)};
 }
 
 }  // namespace

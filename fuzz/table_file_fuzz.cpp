@@ -3,6 +3,7 @@
 // must write back as it was read, and a second reading must take it unchanged.
 
 #include "harness.h"
+#include "support/worst_shapes.h"
 #include "tables/data/table_checks.h"
 
 namespace drav::fuzz {
@@ -11,7 +12,17 @@ namespace {
 std::vector<std::string> Seeds() {
     ReadSeverData tables;
     ReadShippedTables(tables);
-    return {WriteTableFile(tables), "{}", R"({"Hero":[]})"};
+    // And the shapes that cost the checks the most for their size, which a reader that grows faster than its input
+    // would not finish within the time that the fuzz script gives an input.
+    return {WriteTableFile(tables),
+            "{}",
+            R"({"Hero":[]})",
+            shapes::EmptyRows(256 << 10),
+            shapes::ManyItems(4000, false),
+            shapes::ManyItems(1000, true),
+            shapes::MissingBuffs(8000),
+            shapes::HeroLevel(2147483647),
+            shapes::RoomShrines(4000)};
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/core/engine.h"
-#include "engine/core/quit_signals.h"
 #include "engine/input/window_events.h"
 #include "engine/render/display.h"
 
@@ -29,7 +28,6 @@ void RunFrames(Engine& engine, Display& display) {
     // The device opens in the background, since a sound server may keep it waiting for many seconds.
     Mixer::Instance().Open();
 
-    const QuitSignals signals(engine);
     Clock::time_point previous = Clock::now() - SHORTEST_FRAME;
     while (!engine.IsQuitting()) {
         std::this_thread::sleep_until(previous + SHORTEST_FRAME);

@@ -1,5 +1,6 @@
 #include "app/frame_loop.h"
 #include "engine/core/engine.h"
+#include "engine/core/quit_signals.h"
 #include "engine/core/scenes.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
@@ -26,6 +27,8 @@ void Play(const EngineOptions& options, const std::string& scene) {
     const DataFolderLock folder(options.dataDir);
 
     Engine engine(options);
+    // Before the first scene, whose start may already read a large file in one frame.
+    const QuitSignals signals(engine);
     RegisterScenes();
     Display& display = Screen::Open(Display::Kind::Window, "Drav");
     Scenes::Instance().LoadNow(scene);

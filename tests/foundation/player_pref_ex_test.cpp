@@ -85,6 +85,13 @@ TEST_F(PlayerPrefExTest, DamageIsAnErrorAndNeverACrash) {
     const size_t array = huge.find(std::string("\x07\x03\0\0\0\0\x01", 7));
     setString("posts", ToBase64(huge.replace(array + 10, 4, most)));
     EXPECT_EQ(getList<PostData>("posts")->size(), 2u);
+    // A list as long as the whole buffer asks for more elements than the stream has bytes: the zeros after its end do
+    // not count.
+    const auto length = static_cast<uint32_t>(sound.size());
+    std::string size;
+    for (int shift = 0; shift < 32; shift += 8) size += static_cast<char>(length >> shift);
+    setString("posts", ToBase64(huge.replace(array - 8, 4, size)));
+    EXPECT_THROW(getList<PostData>("posts"), nrbf::StreamError);
     setString("posts", ToBase64(huge.replace(array - 8, 4, most)));
     EXPECT_THROW(getList<PostData>("posts"), nrbf::StreamError);
 }

@@ -53,13 +53,19 @@ TEST_F(TablesTest, CsvFollowsItsDialect) {
     const auto rows = ReadCsv<ObjectSpec>("Props",
                                           "Index, na me ,#Note,HP,Other,BuffIdx\r\n"
                                           "1,\"a,\"\"b\"\"\",x, 1.5e1 ,,3_4\r\n\r\n"
-                                          "2,\"\",,2,y,\r\n");
-    ASSERT_EQ(rows.size(), 2u);
+                                          "2,\"\",,2,y,\r\n"
+                                          "3,z,,4,w\r\n"
+                                          "4,q\r\n");
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].Name, "a,\"\"b\"\"");
     EXPECT_EQ(rows[0].HP, 15);
     EXPECT_EQ(rows[0].BuffIdx, "3_4");
     EXPECT_EQ(rows[1].Name, "\"\"");
-    EXPECT_THAT(logLines, ElementsAre("Props, line 4: not enough fields for column BuffIdx"));
+    EXPECT_EQ(rows[3].Name, "q");
+    // A column that lines lack is named once, at the first of them.
+    EXPECT_THAT(logLines, ElementsAre("Props, line 4: not enough fields for column BuffIdx",
+                                      "Props, line 6: not enough fields for column HP",
+                                      "Props, line 6: not enough fields for column Other"));
 
     EXPECT_TRUE(ReadCsv<ObjectSpec>("Props", "Index,HP\n1,2\n").empty());
     EXPECT_THAT([] { ReadCsv<ObjectSpec>("Props", "Index,HP,Name\r\n1,,x\r\n"); },
@@ -138,6 +144,15 @@ TEST_F(TablesTest, AFileThatCannotBeBuiltOrPlayedChangesNothing) {
     }
     EXPECT_EQ(Reader::GetHeroSpec(1)->HP, 7);
     EXPECT_TRUE(Reader::IsInitialized());
+
+    // Rows that the game would take, but more of them than any table file holds: refused before they are parsed.
+    std::string crowded = Playable("{}");
+    const size_t rooms = crowded.find("\"RoomData\":[") + std::string_view("\"RoomData\":[").size();
+    std::string empty;
+    for (size_t row = 0; row < MOST_TABLE_VALUES; ++row) empty += "{},";
+    EXPECT_TRUE(Reader::ReadServerData(std::string(crowded).insert(rooms, "{},{},")));
+    EXPECT_FALSE(Reader::ReadServerData(crowded.insert(rooms, empty)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("table file: expected fewer values")));
 }
 
 TEST_F(TablesTest, AValueThatNoGameCouldUseRefusesTheFileAndOthersAreReadIntoRange) {
@@ -192,6 +207,9 @@ TEST_F(TablesTest, AFileThatLacksWhatTheGameRefersToIsRefusedNamingEachLackOnce)
         {[](ReadSeverData& t) { t.Object.clear(); }, "it lacks Object rows 1, 2, 3, 4, 5, 6, 7, 8"},
         {[](ReadSeverData& t) { t.Shrine.clear(); }, "it lacks Shrine rows 1, 2, 3"},
         {[](ReadSeverData& t) { t.HeroExp.clear(); }, "it lacks HeroExp rows of Level 1, 2"},
+        // The levels are counted, not walked: the walk to the largest integer would never end.
+        {[](ReadSeverData& t) { t.HeroExp.back().Level = 2147483647; },
+         "it lacks HeroExp rows of Level 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71 and 2147483575 more"},
         {[](ReadSeverData& t) { std::erase_if(t.RoomData, [](const RoomSpec& row) { return row.Room > 5; }); },
          "it lacks RoomData rows of chapter 1 for room 6, 7, 8, 9, 10, 11, 12, 13, 14, 15"},
         {[](ReadSeverData& t) { t.RoomData.back().Room = 16; }, "a room of chapter 1 numbered 16"},
@@ -199,6 +217,11 @@ TEST_F(TablesTest, AFileThatLacksWhatTheGameRefersToIsRefusedNamingEachLackOnce)
         {[](ReadSeverData& t) { t.MainBuffLevel.pop_back(); }, "it lacks MainBuffLevel rows of Level 7"},
         {[](ReadSeverData& t) { t.ItemOption.erase(t.ItemOption.begin()); }, "it lacks ItemOption rows 1"},
         {[](ReadSeverData& t) { t.ItemInfo.pop_back(); }, "it lacks ItemInfo rows of item and grade 12/5"},
+        {[](ReadSeverData& t) {
+             for (const int index : {500, 501, 502}) t.ItemList.emplace_back(t.ItemList.front()).Index = index;
+         },
+         "it lacks ItemInfo rows of item and grade 500/1, 500/2, 500/3, 500/4, 500/5, 501/1, 501/2, 501/3, 501/4, "
+         "501/5, 502/1, 502/2 and 3 more"},
         {[](ReadSeverData& t) { t.ItemEnhance.pop_back(); }, "it lacks ItemEnhance rows of EnhanLv 50"},
         {[](ReadSeverData& t) { t.ItemDismantle.erase(t.ItemDismantle.begin()); }, "ItemDismantle rows of Grade 1"},
         {[](ReadSeverData& t) { t.Chapter[0].ItemIdx = "11_999"; }, "it lacks ItemInfo rows 999"},

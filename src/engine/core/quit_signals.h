@@ -7,8 +7,9 @@ namespace drav {
 class Engine;
 
 /// While one lives, SIGINT and SIGTERM end the game as a Quit does: the frame loop ends after the frame that follows,
-/// and the engine's end saves what it always saves. A second signal, which a game stuck in a frame would never answer,
-/// ends the process at once. The handlers in place before are put back when it goes.
+/// and the engine's end saves what it always saves. A frame that does not end within a second of the signal, and a
+/// second signal, end the process at once, as the signal does without a handler. The handlers in place before are put
+/// back when it goes.
 class QuitSignals : public Tracked {
 public:
     explicit QuitSignals(Engine& engine);

@@ -16,11 +16,13 @@ void Expect(bool holds, const char* kind) {
     if (!holds) throw JsonError(std::string("expected ") + kind);
 }
 
-/// Refuses nesting deeper than MAX_DEPTH in one pass over the bytes. The parser's own per-event callback would do it,
-/// but with a callback every closing brace walks the members before it, so a body of many empty objects would cost
-/// time in the square of its length.
-void LimitDepth(std::string_view text) {
+/// Refuses nesting deeper than MAX_DEPTH, and more than `mostValues` elements and members, in one pass over the bytes.
+/// The parser's own per-event callback would do the first, but with a callback every closing brace walks the members
+/// before it, so a body of many empty objects would cost time in the square of its length. The second spares a caller
+/// the cost of a document far larger than any that it takes: each value costs the parsed document tens of bytes.
+void CheckShape(std::string_view text, size_t mostValues) {
     int depth = 0;
+    size_t values = 0;
     bool inText = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -33,16 +35,20 @@ void LimitDepth(std::string_view text) {
             inText = true;
         } else if (c == '[' || c == '{') {
             Expect(++depth <= MAX_DEPTH, "less nesting");
+            ++values;
         } else if (c == ']' || c == '}') {
             --depth;
+        } else if (c == ',') {
+            ++values;
         }
     }
+    Expect(values <= mostValues, "fewer values");
 }
 
 }  // namespace
 
-JsonValue JsonValue::Parse(std::string_view text) {
-    LimitDepth(text);
+JsonValue JsonValue::Parse(std::string_view text, size_t mostValues) {
+    CheckShape(text, mostValues);
     try {
         return JsonValue(std::make_shared<const json>(json::parse(text)));
     } catch (const json::parse_error& error) {

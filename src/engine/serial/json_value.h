@@ -22,8 +22,10 @@ public:
 /// throws `JsonError`.
 class JsonValue {
 public:
-    /// Throws `JsonError` for malformed or absurdly deep text.
-    static JsonValue Parse(std::string_view text);
+    /// Throws `JsonError` for malformed or absurdly deep text, and for text of more than `mostValues` values, which is
+    /// refused before any of it is parsed. Values are counted as commas and opening brackets, so an empty object in an
+    /// array counts twice.
+    static JsonValue Parse(std::string_view text, size_t mostValues = SIZE_MAX);
 
     bool IsNull() const;
     bool IsText() const;

@@ -94,7 +94,8 @@ struct Value {
 /// The library of the types that are not the system's.
 constexpr std::string_view LIBRARY = "Velmora, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-/// The stream of a tree without references, padded with zeros as the format's usual writer pads its buffer.
+/// The stream of a tree without references, padded with zeros as the format's usual writer pads its buffer. A null
+/// element of an array is written as the run of nulls that it stands for.
 std::string Write(const Value& root);
 
 /// A stream that was read. Its methods throw `StreamError` for whatever is not as asked.
@@ -115,6 +116,8 @@ private:
     int32_t _rootId = 0;
     /// References let a short stream describe a huge tree, so handing out values uses this up.
     int64_t _budget;
+    /// The elements that arrays may still hand out, one for each byte of the stream.
+    int64_t _elementsLeft;
 };
 
 inline void Expect(bool holds, const char* otherwise) {

@@ -11,7 +11,8 @@ constexpr int64_t BUDGET_PER_BYTE = 256;
 
 class Parser {
 public:
-    Parser(std::string_view bytes, std::map<int32_t, Value>& objects) : _bytes(bytes), _objects(objects) {}
+    Parser(std::string_view bytes, std::map<int32_t, Value>& objects)
+        : _bytes(bytes), _size(bytes.size()), _objects(objects) {}
 
     /// Reads up to the end record and returns the root's id.
     int32_t Parse() {
@@ -20,8 +21,13 @@ public:
         Read<int32_t>();
         Expect(Read<int32_t>() == 1 && Read<int32_t>() == 0, "the version is unknown");
         while (!_bytes.starts_with(static_cast<char>(Record::End))) ReadRecord(0);
+        Take(1);
         return root;
     }
+
+    /// The bytes up to the end record, which is all that the stream's values are made of: the zeros that pad the
+    /// buffer after it carry nothing.
+    int64_t Consumed() const { return static_cast<int64_t>(_size - _bytes.size()); }
 
 private:
     std::string_view Take(uint64_t size) {
@@ -177,14 +183,18 @@ private:
     }
 
     std::string_view _bytes;
+    const size_t _size;
     std::map<int32_t, Value>& _objects;
     std::map<int32_t, std::shared_ptr<const ClassInfo>> _classes;
 };
 
 }  // namespace
 
-Graph::Graph(std::string_view bytes) : _budget(BUDGET_PER_BYTE * std::ssize(bytes)) {
-    _rootId = Parser(bytes, _objects).Parse();
+Graph::Graph(std::string_view bytes) {
+    Parser parser(bytes, _objects);
+    _rootId = parser.Parse();
+    _budget = BUDGET_PER_BYTE * parser.Consumed();
+    _elementsLeft = parser.Consumed();
 }
 
 const Value& Graph::Root() {
@@ -216,6 +226,11 @@ std::vector<const Value*> Graph::Elements(const Value& array, int64_t count) {
     const auto length = static_cast<int64_t>(array.bits);
     Expect(array.kind == Value::Kind::Array && count <= length, "an array is missing or too short");
     if (count < 0) count = length;
+    // A run of nulls declares any number of elements in a few bytes, and each that is handed out becomes a value of
+    // the caller's. A writer spends at least a byte on each element that it means, while the spare capacity after a
+    // list's last, which is never asked for, may be a run of any length.
+    Expect(count <= _elementsLeft, "it declares more elements than its bytes can carry");
+    _elementsLeft -= count;
 
     std::vector<const Value*> elements;
     for (const Value& element : array.children) {

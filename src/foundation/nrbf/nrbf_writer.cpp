@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <queue>
 
@@ -51,7 +52,9 @@ private:
 
     /// Texts and value types are written in place; other objects follow later, behind a reference.
     void PutChild(const Value& value) {
-        if (value.kind == Value::Kind::Primitive) {
+        if (value.kind == Value::Kind::Null) {
+            PutNulls(value.bits);
+        } else if (value.kind == Value::Kind::Primitive) {
             PutBits(value.bits, value.type.primitive == Primitive::Boolean ? 1 : 4);
         } else if (value.kind == Value::Kind::String) {
             PutObject(value, ++_lastId);
@@ -61,6 +64,17 @@ private:
             Put(Record::Reference);
             Put(_waiting.emplace(&value, ++_lastId).second);
         }
+    }
+
+    /// A run of nulls, as the reader keeps it: one value that stands for `count` elements.
+    void PutNulls(uint64_t count) {
+        if (count <= 1) return Put(Record::Null);
+        if (count <= UINT8_MAX) {
+            Put(Record::NullRun256);
+            return Put<uint8_t>(count);
+        }
+        Put(Record::NullRun);
+        Put<int32_t>(count);
     }
 
     void PutClassHead(const ClassInfo& info, int32_t id) {
@@ -91,7 +105,10 @@ private:
             Put<uint8_t>(0);  // One dimension that starts at 0,
             Put<int32_t>(1);  // and so of rank 1.
         }
-        Put<int32_t>(array.children.size());
+        int32_t length = 0;
+        for (const Value& child : array.children)
+            length += child.kind == Value::Kind::Null ? std::max<uint64_t>(child.bits, 1) : 1;
+        Put(length);
         if (record == Record::Array) Put(elements);
         PutTypeDetails(array.type);
     }

@@ -1,6 +1,7 @@
 #include "tables/data/csv_reader.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/serial/number_text.h"
@@ -50,22 +51,66 @@ std::vector<std::string_view> Cells(std::string_view line) {
     return cells;
 }
 
-std::vector<Column> Columns(std::string_view header, const std::vector<CsvField>& fields) {
-    std::vector<Column> columns;
-    const auto cells = Cells(header);
-    for (size_t cell = 0; cell < cells.size(); ++cell) {
-        std::string name(cells[cell]);
-        std::erase_if(name, IsBlank);
-        if (name.starts_with('#')) continue;
-        if (const auto earlier = std::ranges::find(columns, name, &Column::name); earlier != columns.end()) {
-            earlier->cell = cell;
-            continue;
+/// The header's columns in the order of their first appearance, and where each line's cells go. A header may hold
+/// any number of columns, so a name is found by a lookup and a cell's column by its number.
+class Header {
+public:
+    Header(std::string_view header, const std::vector<CsvField>& fields) {
+        const auto cells = Cells(header);
+        std::unordered_map<std::string, size_t> byName;
+        for (size_t cell = 0; cell < cells.size(); ++cell) {
+            std::string name(cells[cell]);
+            std::erase_if(name, IsBlank);
+            if (name.starts_with('#')) continue;
+            if (const auto [earlier, isNew] = byName.emplace(name, _columns.size()); !isNew) {
+                _columns[earlier->second].cell = cell;
+                continue;
+            }
+            const auto field =
+                std::ranges::find_if(fields, [&](const auto& f) { return EqualsIgnoreCase(f.name, name); });
+            _columns.push_back({name, cell, field == fields.end() ? nullptr : &*field});
         }
-        const auto field = std::ranges::find_if(fields, [&](const auto& f) { return EqualsIgnoreCase(f.name, name); });
-        columns.push_back({name, cell, field == fields.end() ? nullptr : &*field});
+        _ofCell.assign(cells.size(), NONE);
+        for (size_t column = 0; column < _columns.size(); ++column) {
+            _ofCell[_columns[column].cell] = column;
+            _byCell.push_back(column);
+        }
+        std::ranges::sort(_byCell, {}, [&](size_t column) { return _columns[column].cell; });
+        _shortest = cells.size();
     }
-    return columns;
-}
+
+    /// The columns with a field that a line of that many cells gives a cell, in header order.
+    std::vector<const Column*> Filled(size_t cells) const {
+        std::vector<size_t> filled;
+        for (size_t cell = 0; cell < std::min(cells, _ofCell.size()); ++cell) {
+            if (_ofCell[cell] != NONE && _columns[_ofCell[cell]].field) filled.push_back(_ofCell[cell]);
+        }
+        std::ranges::sort(filled);
+        std::vector<const Column*> columns;
+        for (const size_t column : filled) columns.push_back(&_columns[column]);
+        return columns;
+    }
+
+    /// The columns that a line of that many cells is the first to lack, in header order. A column that many lines
+    /// lack is named once, at the first of them.
+    std::vector<const Column*> NewlyLacked(size_t cells) {
+        if (cells >= _shortest) return {};
+        const auto cellOf = [&](size_t column) { return _columns[column].cell; };
+        std::vector<size_t> lacked(std::ranges::lower_bound(_byCell, cells, {}, cellOf),
+                                   std::ranges::lower_bound(_byCell, _shortest, {}, cellOf));
+        _shortest = cells;
+        std::ranges::sort(lacked);
+        std::vector<const Column*> columns;
+        for (const size_t column : lacked) columns.push_back(&_columns[column]);
+        return columns;
+    }
+
+private:
+    std::vector<Column> _columns;
+    std::vector<size_t> _ofCell;  ///< Of each cell of the header, its column, or NONE.
+    std::vector<size_t> _byCell;  ///< The columns in the order of their cells.
+    size_t _shortest;             ///< The fewest cells of a line so far; the columns from there on were named.
+};
 
 bool Store(std::string_view cell, std::string* text) {
     *text = cell;
@@ -97,21 +142,20 @@ void ReadCsvLines(std::string_view table, std::string_view text, const std::vect
     if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
 
     const auto lines = Split(text, "\r\n");
-    const auto columns = Columns(lines.front(), fields);
+    Header header(lines.front(), fields);
     for (size_t line = 1; line < lines.size(); ++line) {
         if (lines[line].empty()) continue;
         const auto cells = Cells(lines[line]);
+        for (const Column* column : header.NewlyLacked(cells.size())) {
+            Log::Warning("{}, line {}: not enough fields for column {}", table, line + 1, column->name);
+        }
         bool filled = false;
-        for (const Column& column : columns) {
-            if (column.cell >= cells.size()) {
-                Log::Warning("{}, line {}: not enough fields for column {}", table, line + 1, column.name);
-            } else if (column.field) {
-                const std::string_view cell = cells[column.cell];
-                filled = std::visit([&](auto* target) { return Store(cell, target); }, column.field->target);
-                if (!filled) {
-                    throw TableError(
-                        fmt::format("{}, line {}, column {}: cannot read \"{}\"", table, line + 1, column.name, cell));
-                }
+        for (const Column* column : header.Filled(cells.size())) {
+            const std::string_view cell = cells[column->cell];
+            filled = std::visit([&](auto* target) { return Store(cell, target); }, column->field->target);
+            if (!filled) {
+                throw TableError(
+                    fmt::format("{}, line {}, column {}: cannot read \"{}\"", table, line + 1, column->name, cell));
             }
         }
         endLine(filled);

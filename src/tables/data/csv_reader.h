@@ -24,7 +24,8 @@ void ReadCsvLines(std::string_view table, std::string_view text, const std::vect
 
 /// Reads comma-separated lines, ended by CR LF, into rows. The first line names the columns: their order, blanks and
 /// letter case are free, and one that begins with "#" is a comment. Quotes protect commas; doubled quotes stay doubled.
-/// Throws `TableError`, naming `table`, for a cell that does not convert.
+/// A column that lines lack a cell for is logged once, at the first of them. Throws `TableError`, naming `table`, for a
+/// cell that does not convert.
 template <class Row>
 std::vector<Row> ReadCsv(std::string_view table, std::string_view text) {
     std::vector<Row> rows;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/log.h"
@@ -24,26 +25,48 @@ constexpr size_t NAMED_AT_MOST = 12;
 /// shown at once, so a wave of thousands would fill the memory before the first of them fights.
 constexpr int MOST_WAVE_MONSTERS = 4 * MOST_MONSTERS;
 
-/// What is missing, each thing once, grouped by what it is.
+/// What is missing, each thing once, grouped by what it is. Only the first few of a group are named; the rest are
+/// counted, so that a file that lacks thousands of things costs no more than one that lacks a few.
 class Lacks {
 public:
     void Need(bool present, const std::string& what, const std::string& which) {
         if (present) return;
-        auto group = std::ranges::find(_groups, what, &Group::what);
-        if (group == _groups.end()) group = _groups.insert(group, {what, {}});
-        if (std::ranges::find(group->which, which) == group->which.end()) group->which.push_back(which);
+        Group& group = GroupOf(what);
+        if (!group.seen.insert(which).second) return;
+        ++group.count;
+        if (group.named.size() < NAMED_AT_MOST) group.named.push_back(which);
     }
 
     void Need(bool present, const std::string& what, int which) { Need(present, what, std::to_string(which)); }
+
+    /// Each of `from` to `to` must be a key of `present`. Costs no more than the keys there are, however wide the
+    /// range.
+    template <class Keys>
+    void NeedEach(const Keys& present, int64_t from, int64_t to, const std::string& what) {
+        int64_t inRange = 0;
+        for (const int key : present) inRange += key >= from && key <= to;
+        const int64_t missing = std::max<int64_t>(0, to - from + 1 - inRange);
+        if (missing == 0) return;
+        Count(what, missing);
+        for (int64_t key = from, named = 0; key <= to && named < missing && Naming(what); ++key) {
+            if (present.contains(static_cast<int>(key))) continue;
+            Name(what, std::to_string(key));
+            ++named;
+        }
+    }
+
+    /// Counts that many more things of `what`, which no call of `Need` names; `Name` may then name a few of them.
+    void Count(const std::string& what, int64_t count) { GroupOf(what).count += static_cast<size_t>(count); }
+    /// Whether another name of `what` would be shown.
+    bool Naming(const std::string& what) { return GroupOf(what).named.size() < NAMED_AT_MOST; }
+    void Name(const std::string& what, std::string which) { GroupOf(what).named.push_back(std::move(which)); }
 
     void ThrowAny() const {
         if (_groups.empty()) return;
         std::vector<std::string> parts;
         for (const Group& group : _groups) {
-            const size_t shown = std::min(group.which.size(), NAMED_AT_MOST);
-            std::string part =
-                fmt::format("{} {}", group.what, fmt::join(group.which.begin(), group.which.begin() + shown, ", "));
-            if (shown < group.which.size()) part += fmt::format(" and {} more", group.which.size() - shown);
+            std::string part = fmt::format("{} {}", group.what, fmt::join(group.named, ", "));
+            if (group.count > group.named.size()) part += fmt::format(" and {} more", group.count - group.named.size());
             parts.push_back(std::move(part));
         }
         throw TableError(fmt::format("table file: it lacks {}", fmt::join(parts, "; ")));
@@ -52,10 +75,28 @@ public:
 private:
     struct Group {
         std::string what;
-        std::vector<std::string> which;
+        std::vector<std::string> named;
+        std::unordered_set<std::string> seen;
+        size_t count = 0;
     };
+
+    Group& GroupOf(const std::string& what) {
+        // There are a few groups, each named in the code.
+        auto group = std::ranges::find(_groups, what, &Group::what);
+        if (group == _groups.end()) group = _groups.insert(group, {what});
+        return *group;
+    }
+
     std::vector<Group> _groups;
 };
+
+/// The values of a column, for checks that would otherwise walk the rows once for each value that they look for.
+template <class Rows, class Column>
+std::unordered_set<int> Keys(const Rows& rows, Column column) {
+    std::unordered_set<int> keys;
+    for (const auto& row : rows) keys.insert(row.*column);
+    return keys;
+}
 
 bool NamesCategories(const std::vector<int>& ids) {
     return !ids.empty() && std::ranges::find(CATEGORY_IDS, ids.front()) != std::end(CATEGORY_IDS);
@@ -84,10 +125,10 @@ void RequireRooms(const ReadSeverData& tables, const TableIndexes& indexes, Lack
         lacks.Need(room >= 1 && room <= CHAPTER_ROOMS, fmt::format("a room of chapter {} numbered", FIRST_CHAPTER),
                    room);
     }
+    const auto shrines = Keys(tables.Shrine, &ShrineSpec::Index);
     for (const RoomSpec& row : tables.RoomData) {
         if (row.MobCnt > 0) lacks.Need(indexes.monsters.Find(row.MobIdx), "Monster rows", row.MobIdx);
-        if (row.ShrineIdx != 0)
-            lacks.Need(FindRow(tables.Shrine, &ShrineSpec::Index, row.ShrineIdx), "Shrine rows", row.ShrineIdx);
+        if (row.ShrineIdx != 0) lacks.Need(shrines.contains(row.ShrineIdx), "Shrine rows", row.ShrineIdx);
     }
     for (int index = 1; index <= SCENE_OBJECTS; ++index) lacks.Need(indexes.objects.Find(index), "Object rows", index);
     for (int index = 1; index <= SCENE_GIMMICKS; ++index) {
@@ -121,13 +162,33 @@ void RequireAbilities(const ReadSeverData& tables, const TableIndexes& indexes, 
                    tables.Buff, [](const BuffSpec& row) { return row.Chapter != 0 && row.Chapter <= FIRST_CHAPTER; }),
                "Buff rows that offer a level-up card in chapter", FIRST_CHAPTER);
     const HeroSpec& hero = *FindRow(tables.Hero, &HeroSpec::Index, PLAYED_HERO);
-    for (int level = 0; level <= hero.MBLvMax; ++level) {
-        lacks.Need(FindRow(tables.MainBuffLevel, &MainBuffLevel::Level, level), "MainBuffLevel rows of Level", level);
-    }
-    // The hero starts at level 1 and must be able to reach the next.
+    lacks.NeedEach(Keys(tables.MainBuffLevel, &MainBuffLevel::Level), 0, hero.MBLvMax, "MainBuffLevel rows of Level");
+    // The hero starts at level 1 and must be able to reach the next, and each level up to the highest that the table
+    // names. That may be any key, up to the largest integer, so the levels are counted from the rows that exist.
     const int highest = tables.HeroExp.empty() ? 0 : std::ranges::max(tables.HeroExp, {}, &HeroExpSpec::Level).Level;
-    for (int level = 1; level <= std::max(highest, 2); ++level) {
-        lacks.Need(indexes.heroExp.Find(level), "HeroExp rows of Level", level);
+    lacks.NeedEach(Keys(tables.HeroExp, &HeroExpSpec::Level), 1, std::max(highest, 2), "HeroExp rows of Level");
+}
+
+/// Each item has an ItemInfo row of each grade 1 to `grades`. Items and grades may both be many, so rather than look
+/// for each pair, the pairs that each item has are counted.
+void RequireEveryGrade(const ReadSeverData& tables, int grades, Lacks& lacks) {
+    std::unordered_map<int, std::unordered_set<int>> gradesOf;
+    for (const ItemInfo& row : tables.ItemInfo) {
+        if (row.Grade >= 1 && row.Grade <= grades) gradesOf[row.ItemIdx].insert(row.Grade);
+    }
+    const std::string what = "ItemInfo rows of item and grade";
+    for (const ItemList& item : tables.ItemList) {
+        const auto found = gradesOf.find(item.Index);
+        const auto& has = found == gradesOf.end() ? std::unordered_set<int>{} : found->second;
+        // Item indexes are unique, as the trial build of the indexes found, so no pair is counted twice.
+        const int missing = grades - static_cast<int>(has.size());
+        if (missing == 0) continue;
+        lacks.Count(what, missing);
+        for (int grade = 1, named = 0; grade <= grades && named < missing && lacks.Naming(what); ++grade) {
+            if (has.contains(grade)) continue;
+            lacks.Name(what, fmt::format("{}/{}", item.Index, grade));
+            ++named;
+        }
     }
 }
 
@@ -145,12 +206,7 @@ void RequireItems(const ReadSeverData& tables, const TableIndexes& indexes, Lack
     for (int grade = 1; grade <= std::max(grades, 1); ++grade) {
         lacks.Need(indexes.dismantling.Find(grade), "ItemDismantle rows of Grade", grade);
     }
-    for (const ItemList& item : tables.ItemList) {
-        for (int grade = 1; grade <= grades; ++grade) {
-            lacks.Need(FindItemInfo(tables.ItemInfo, item.Index, grade), "ItemInfo rows of item and grade",
-                       fmt::format("{}/{}", item.Index, grade));
-        }
-    }
+    RequireEveryGrade(tables, grades, lacks);
     for (const ItemInfo& info : tables.ItemInfo) {
         lacks.Need(indexes.items.Find(info.ItemIdx), "ItemList rows", info.ItemIdx);
         for (const int option : {info.MainOption1, info.MainOption2, info.MainOption3}) {
@@ -161,10 +217,10 @@ void RequireItems(const ReadSeverData& tables, const TableIndexes& indexes, Lack
                 if (option != 0) lacks.Need(indexes.options.Find(option), "ItemOption rows", option);
             }
         }
-        for (int level = 1; level <= info.maxLv; ++level) {
-            lacks.Need(indexes.enhancements.Find(level), "ItemEnhance rows of EnhanLv", level);
-        }
     }
+    const int highestLevel =
+        tables.ItemInfo.empty() ? 0 : std::ranges::max(tables.ItemInfo, {}, &ItemInfo::maxLv).maxLv;
+    lacks.NeedEach(Keys(tables.ItemEnhance, &ItemEnhance::EnhanLv), 1, highestLevel, "ItemEnhance rows of EnhanLv");
     for (const int currency : OFFERED_CURRENCIES)
         lacks.Need(indexes.currencies.Find(currency), "Currency rows", currency);
     for (int stone = FIRST_STONE_ID; stone <= LAST_STONE_ID; ++stone) {

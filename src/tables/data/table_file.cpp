@@ -44,7 +44,11 @@ void ReadShippedTables(ReadSeverData& tables) {
 
 ReadSeverData ParseTableFile(std::string_view json) {
     try {
-        return FromJson<ReadSeverData>(json);
+        const JsonValue file = JsonValue::Parse(json, MOST_TABLE_VALUES);
+        if (file.IsNull()) throw JsonError("expected an object");
+        ReadSeverData tables;
+        ReadJson(file, tables);
+        return tables;
     } catch (const JsonError& error) {
         throw TableError(fmt::format("table file: {}", error.what()));
     }

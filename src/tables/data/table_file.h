@@ -42,7 +42,13 @@ struct ReadSeverData {
 /// does not convert throws `TableError`, which leaves `tables` filled up to that table.
 void ReadShippedTables(ReadSeverData& tables);
 
-/// Throws `TableError` when the text is no table file. A table that the file lacks is empty.
+/// The most values that a table file may hold, all tables together, counted as `JsonValue::Parse` counts them: over a
+/// hundred times what the shipped tables hold. A served file of millions of empty rows is refused before it is parsed,
+/// so that it cannot hold the title up.
+constexpr size_t MOST_TABLE_VALUES = 1'000'000;
+
+/// Throws `TableError` when the text is no table file, or one of more than `MOST_TABLE_VALUES` values. A table that
+/// the file lacks is empty.
 ReadSeverData ParseTableFile(std::string_view json);
 
 std::string WriteTableFile(const ReadSeverData& tables);

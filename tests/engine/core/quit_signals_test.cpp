@@ -2,6 +2,8 @@
 
 #include "support/engine_test.h"
 
+#include <unistd.h>
+
 #include <csignal>
 
 namespace drav {
@@ -31,6 +33,18 @@ TEST_F(QuitSignalsTest, EndTheFrameLoopAsAQuitDoesAndGiveTheHandlersBack) {
         EXPECT_EQ(heardBefore, 1);
         std::signal(number, before);
     }
+}
+
+/// A frame that never ends would never answer the signal; the process ends as it would without a handler.
+TEST_F(QuitSignalsTest, AFrameThatHoldsTheSignalUpDoesNotKeepTheProcessAlive) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const QuitSignals signals(*engine);
+            std::raise(SIGTERM);
+            for (;;) pause();
+        },
+        testing::KilledBySignal(SIGTERM), "");
 }
 
 }  // namespace
