@@ -8,14 +8,21 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "benches.h"
 #include "engine/core/log.h"
+#include "engine/render/font.h"
+#include "engine/render/text_layout.h"
 #include "engine/serial/json_value.h"
 #include "engine/serial/record.h"
+#include "engine/storage/preferences.h"
 #include "foundation/nrbf/nrbf_mapping.h"
 #include "measure.h"
+#include "player/player_record_fields.h"
+#include "server/request_frame.h"
 #include "support/worst_shapes.h"
 #include "tables/data/csv_reader.h"
 #include "tables/data/spec_fields.h"
@@ -112,6 +119,38 @@ void ReadItemLists(std::string_view text) {
     }
 }
 
+template <class Record>
+void ReadReply(std::string_view text) {
+    try {
+        FromJson<Record>(text);
+    } catch (const JsonError&) {
+    }
+}
+
+/// The store's file, as the game finds it at start.
+void ReadPreferences(std::string_view text) {
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("drav-bench-prefs-{}.json", getpid());
+    std::ofstream(file, std::ios::binary) << text;
+    { const Preferences store(file); }
+    std::filesystem::remove(file);
+}
+
+void LayOut(std::string_view text) {
+    Font font;
+    TextLayout layout;
+    layout.Build(font, text, {.fontSize = 24, .wrapWidth = 400});
+}
+
+/// A request as the server's reading thread takes it: in pieces of `piece` bytes, as a client that sends them one at
+/// a time makes it arrive.
+void Frame(std::string_view request, size_t piece) {
+    server::RequestFrame frame;
+    for (size_t at = 0;
+         at < request.size() && frame.Take(request.substr(at, piece)) == server::RequestFrame::Progress::Reading;
+         at += piece) {
+    }
+}
+
 }  // namespace
 
 void BenchReaders() {
@@ -123,6 +162,56 @@ void BenchReaders() {
     Bench({"json_keys", 256 << 10, shapes::ManyKeys, ParseJson});
     Bench({"json_deepest", 256 << 10, shapes::DeepestNesting, ParseJson});
     Bench({"json_records_of_empty_rows", 256 << 10, shapes::EmptyRows, ReadTables});
+    Bench({"json_escaped_text", 256 << 10,
+           [](int bytes) {
+               std::string text = "[\"";
+               while (text.size() + 10 < static_cast<size_t>(bytes)) text += R"(\u00e9\n\")";
+               return text + "\"]";
+           },
+           ParseJson});
+
+    // Replies of the game server as the game reads them: sizes in list elements.
+    Bench({"reply_items", 2500,
+           [](int items) {
+               return fmt::format(R"({{"uid":1,"inventory":{{"inventory":[{}]}}}})", shapes::Repeat(items, [](int i) {
+                                      return fmt::format(R"({{"pos":{},"index":1,"grade":1,"ability":[1,2,3]}})", i);
+                                  }));
+           },
+           ReadReply<ResponseItem>});
+
+    // The preference store's file: sizes in keys.
+    Bench({"preferences_keys", 5000,
+           [](int keys) {
+               return "{" + shapes::Repeat(keys, [](int i) { return fmt::format(R"("key{:07}":"{}")", i, i); }) + "}";
+           },
+           ReadPreferences});
+
+    // Texts with colour tags, laid out in lines: sizes in tags.
+    Bench({"rich_text_tags", 5000,
+           [](int tags) {
+               return shapes::Repeat(
+                   tags, [](int) { return "<color=#ff0000>ab"; }, " ");
+           },
+           LayOut});
+    Bench({"rich_text_one_word", 20000, [](int letters) { return std::string(static_cast<size_t>(letters), 'w'); },
+           LayOut});
+
+    // The server's request frame, taken a byte at a time: sizes in bytes of the head, and in chunks of the body.
+    Bench({"server_head_by_bytes", 2 << 10,
+           [](int bytes) {
+               std::string head = "GET /version HTTP/1.1\r\n";
+               while (head.size() + 8 < static_cast<size_t>(bytes)) head += "X: 1\r\n";
+               return head + "\r\n";
+           },
+           [](std::string_view request) { Frame(request, 1); }});
+    Bench({"server_chunks", 2500,
+           [](int chunks) {
+               return "POST /index.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                      shapes::Repeat(
+                          chunks, [](int) { return "1\r\nx\r\n"; }, "") +
+                      "0\r\n\r\n";
+           },
+           [](std::string_view request) { Frame(request, 1); }});
 
     // The table file's checks: sizes in rows, ids or levels.
     Bench({"table_items_without_infos", 2000, [](int items) { return shapes::ManyItems(items, false); }, ReadTables});

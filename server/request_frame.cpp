@@ -56,9 +56,11 @@ bool RequestFrame::AsksToContinue() {
 
 RequestFrame::Progress RequestFrame::ReadHead() {
     // A line that ends in a bare line feed still ends the head when an empty one follows, as the library reads it.
-    const size_t end = _bytes.find("\n\r\n");
+    // The search goes on from where the last one ended, so that a head that comes a byte at a time is read once.
+    const size_t end = _bytes.find("\n\r\n", _headSearched);
     if (end == _bytes.npos || end + 3 > LONGEST_HEAD) {
         if (_bytes.size() > LONGEST_HEAD) return Refuse(431, "the headers are too long");
+        _headSearched = _bytes.size() - std::min<size_t>(_bytes.size(), 2);
         return _progress;
     }
     _bodyStart = end + 3;

@@ -45,8 +45,9 @@ private:
     std::string _token;
     Progress _progress = Progress::Reading;
     Refusal _refusal;
-    size_t _bodyStart = 0;  ///< 0 until the head is in.
-    size_t _length = 0;     ///< Of the body, when it says so.
+    size_t _headSearched = 0;  ///< Where the end of the head may begin, as far as the bytes so far tell.
+    size_t _bodyStart = 0;     ///< 0 until the head is in.
+    size_t _length = 0;        ///< Of the body, when it says so.
     bool _chunked = false;
     bool _asksToContinue = false;
     size_t _nextChunk = 0;

@@ -7,6 +7,7 @@
 #include "player/game_protocol.h"
 #include "player/player_record_fields.h"
 #include "server/http_listener.h"
+#include "server/request_frame.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 #include "support/slow_clients.h"
@@ -461,6 +462,27 @@ TEST_F(ServerTest, OverHttpARequestThatArrivedWholeIsNeverClosedForANewcomer) {
         }
         EXPECT_EQ(answered, ASKED) << opening.substr(0, 40);
         EXPECT_GT(crowd.Cut(), 0);
+    }
+}
+
+TEST(RequestFrameTest, ARequestThatComesAByteAtATimeIsWholeAtItsLastByte) {
+    const std::string head = "POST /auth/login HTTP/1.1\r\nAuthorization: Bearer abc \r\n";
+    const std::string cases[] = {
+        "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+        // A bare line feed before the empty line still ends the head.
+        "GET /version HTTP/1.1\nHost: 127.0.0.1\n\r\n",
+        head + "Content-Length: 4\r\n\r\n{\r\n}",
+        head + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+    };
+    for (const std::string& request : cases) {
+        RequestFrame frame;
+        size_t whole = 0;
+        for (size_t at = 0; at < request.size() && whole == 0; ++at) {
+            if (frame.Take(request.substr(at, 1)) == RequestFrame::Progress::Whole) whole = at + 1;
+        }
+        EXPECT_EQ(whole, request.size()) << request;
+        EXPECT_EQ(frame.Token(), request.starts_with("POST") ? "abc" : "") << request;
+        EXPECT_EQ(frame.Release(), request);
     }
 }
 
