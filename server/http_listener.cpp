@@ -320,16 +320,16 @@ void HttpListener::Server::Dispatch(std::string token, WholeRequest request) {
 
 void HttpListener::Server::AnswerInTurn(const std::string& token) {
     std::unique_lock lock(_turnsMutex);
-    for (;;) {
-        auto turns = _turns.find(token);
-        WholeRequest request = std::move(turns->second.front());
-        lock.unlock();
-        Answer(request.socket, std::move(request.bytes));
-        lock.lock();
-        turns = _turns.find(token);
-        turns->second.pop_front();
-        if (turns->second.empty()) return void(_turns.erase(turns));
-    }
+    WholeRequest request = std::move(_turns.find(token)->second.front());
+    lock.unlock();
+    Answer(request.socket, std::move(request.bytes));
+    lock.lock();
+    const auto turns = _turns.find(token);
+    turns->second.pop_front();
+    if (turns->second.empty()) return void(_turns.erase(turns));
+    // The account's next request waits behind what came meanwhile, so that one that never stops asking holds no thread
+    // from the others.
+    _answering.enqueue([this, token] { AnswerInTurn(token); });
 }
 
 void HttpListener::Server::Answer(int socket, std::string request) {

@@ -448,6 +448,37 @@ TEST_F(ServerTest, OverHttpOneAccountsRequestsAreAnsweredInTheOrderTheyArrived) 
     EXPECT_EQ(inventory(fetch.get()), before + 1);
 }
 
+TEST_F(ServerTest, OverHttpAccountsThatNeverStopAskingLeaveTurnsForTheOthers) {
+    using namespace std::chrono_literals;
+    // More accounts than the server has threads, each with a request always waiting behind the one being answered.
+    std::vector<std::pair<int, std::string>> accounts;
+    for (int i = 0; i < 20; ++i) {
+        const ResponseAuth auth = LogIn(fmt::format("busy {}", i));
+        accounts.emplace_back(auth.uid, auth.token);
+    }
+    server.Backend().BeforeEach([](const Request&) { std::this_thread::sleep_for(5ms); });
+    std::atomic<bool> stopping = false;
+    std::vector<std::future<void>> askers;
+    for (const auto& [uid, with] : accounts) {
+        for (int i = 0; i < 3; ++i) {
+            askers.push_back(std::async(std::launch::async, [&, uid, with] {
+                const std::string request = fmt::format(
+                    "GET /item/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n\r\n", uid, with);
+                while (!stopping) Exchange(Port(), request);
+            }));
+        }
+    }
+    std::this_thread::sleep_for(300ms);
+    auto version = std::async(std::launch::async,
+                              [&] { return Exchange(Port(), "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"); });
+    // Long before they stop.
+    const bool answered = version.wait_for(5s) == std::future_status::ready;
+    stopping = true;
+    for (auto& asker : askers) asker.get();
+    EXPECT_TRUE(answered);
+    EXPECT_THAT(version.get(), testing::StartsWith("HTTP/1.1 200"));
+}
+
 TEST_F(ServerTest, OverHttpARequestThatArrivedWholeIsNeverClosedForANewcomer) {
     using namespace std::chrono_literals;
     // Many more than it holds and than the system keeps waiting for it, each back as soon as it is cut off.
