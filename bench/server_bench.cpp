@@ -66,13 +66,21 @@ struct Answers {
 };
 
 /// How long `request` takes to be answered, asked every `period` for `count` times.
-Answers Ask(int port, const std::vector<std::string>& requests, int count, std::chrono::milliseconds period) {
+/// A request, and how its answer begins.
+struct Asked {
+    Asked(std::string request, std::string answer = "HTTP/1.1 200") : request(std::move(request)), answer(answer) {}
+
+    std::string request;
+    std::string answer;
+};
+
+Answers Ask(int port, const std::vector<Asked>& requests, int count, std::chrono::milliseconds period) {
     Answers answers;
     for (int i = 0; i < count; ++i, std::this_thread::sleep_for(period)) {
+        const Asked& asked = requests[static_cast<size_t>(i) % requests.size()];
         std::string reply;
-        answers.milliseconds.push_back(
-            Milliseconds([&] { reply = Exchange(port, requests[static_cast<size_t>(i) % requests.size()]); }));
-        if (!reply.starts_with("HTTP/1.1 200")) ++answers.unanswered;
+        answers.milliseconds.push_back(Milliseconds([&] { reply = Exchange(port, asked.request); }));
+        if (!reply.starts_with(asked.answer)) ++answers.unanswered;
     }
     return answers;
 }
@@ -89,8 +97,8 @@ std::string Post(const std::string& path, const std::string& body) {
 }
 
 /// As the game signs in and asks for the version.
-std::vector<std::string> GameRequests() {
-    return {"GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+std::vector<Asked> GameRequests() {
+    return {std::string("GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"),
             Post("/auth/login", R"({"auth_type":"guest","auth_id":"bench"})")};
 }
 
@@ -141,7 +149,14 @@ void BesideCrowd(const std::filesystem::path& folder, const std::string& name, c
     {
         const Crowd crowd(server.Port(), COUNT, opening);
         std::this_thread::sleep_for(500ms);
-        game = Ask(server.Port(), GameRequests(), 60, 50ms);
+        // Besides, a request as long as the item save of a full inventory and more, which takes several reads. It
+        // names no signed-in player, so its answer is a refusal, and an answer all the same.
+        std::vector<Asked> requests = GameRequests();
+        requests.emplace_back(fmt::format("PUT /item/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer bench\r\n"
+                                          "Content-Length: {0}\r\n\r\n{1:<{0}}",
+                                          128 << 10, "{}"),
+                              "HTTP/1.1 400");
+        game = Ask(server.Port(), requests, 60, 50ms);
         cut = crowd.Cut();
     }
     const std::string prefix = fmt::format("server_beside_{}_{}", COUNT, name);

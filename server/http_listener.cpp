@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -58,6 +59,9 @@ constexpr size_t LONGEST_DRAIN = 1 << 20;
 /// Reads of one connection before the others' turn: one, so that a turn over long bodies is quick and those waiting to
 /// be taken in are soon.
 constexpr int READS_A_TURN = 1;
+/// Reads of a connection about to be closed for a newcomer: until nothing more has come, which the limits of a
+/// request and of what is drained after a refusal bound.
+constexpr int ALL_THAT_HAS_COME = std::numeric_limits<int>::max();
 /// Bounded, because matching a long path against a pattern could exhaust the stack.
 constexpr size_t LONGEST_PATH = 200;
 
@@ -155,7 +159,7 @@ public:
 private:
     void Listen();
     /// Reads what has come; false when the connection is done with here.
-    bool Read(Arrival& arrival);
+    bool Read(Arrival& arrival, int reads = READS_A_TURN);
     /// Has a request answered, after those of its account that arrived before it.
     void Dispatch(std::string token, WholeRequest request);
     void AnswerInTurn(const std::string& token);
@@ -255,12 +259,16 @@ void HttpListener::Server::Listen() {
 
 void HttpListener::Server::Accept(std::list<Arrival>& arrivals) {
     for (int turn = 0; turn < ACCEPTS_A_TURN; ++turn) {
-        if (_held >= MOST_CONNECTIONS) {
+        while (_held >= MOST_CONNECTIONS) {
             if (arrivals.empty()) return;
-            // The list is in order of arrival, and what had come from each was read before this.
-            Close(arrivals.front().socket);
+            // The list is in order of arrival. What has come from the first is read whole before it is judged, as a
+            // long request is read a piece a turn: one that is then whole is answered, and only one still sending
+            // is closed.
+            if (Read(arrivals.front(), ALL_THAT_HAS_COME)) {
+                Close(arrivals.front().socket);
+                --_held;
+            }
             arrivals.pop_front();
-            --_held;
         }
         const int socket = accept4(_listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) return;
@@ -273,9 +281,9 @@ void HttpListener::Server::Accept(std::list<Arrival>& arrivals) {
     }
 }
 
-bool HttpListener::Server::Read(Arrival& arrival) {
+bool HttpListener::Server::Read(Arrival& arrival, int reads) {
     char buffer[16 << 10];
-    for (int turn = 0; turn < READS_A_TURN; ++turn) {
+    for (int turn = 0; turn < reads; ++turn) {
         const ssize_t received = recv(arrival.socket, buffer, sizeof buffer, 0);
         if (received < 0 && (errno == EAGAIN || errno == EINTR)) return true;
         if (arrival.refused) arrival.drained += static_cast<size_t>(std::max<ssize_t>(received, 0));

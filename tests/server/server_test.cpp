@@ -1,5 +1,7 @@
 #include <SQLiteCpp/Database.h>
 
+#include <fmt/format.h>
+
 #include <future>
 #include <set>
 
@@ -490,8 +492,15 @@ TEST_F(ServerTest, OverHttpARequestThatArrivedWholeIsNeverClosedForANewcomer) {
         for (int i = 0; i < ASKED; ++i, std::this_thread::sleep_for(50ms)) {
             answered +=
                 Exchange(Port(), "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n").starts_with("HTTP/1.1 200");
+            // As long as the item save of a full inventory, or longer: it takes the listener several reads. An event
+            // this long is refused, which is an answer too.
+            const std::string body(200 << 10, ' ');
+            answered += Exchange(Port(), fmt::format("POST /index.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                                     "Content-Length: {}\r\n\r\n{}",
+                                                     body.size(), body))
+                            .starts_with("HTTP/1.1 400");
         }
-        EXPECT_EQ(answered, ASKED) << opening.substr(0, 40);
+        EXPECT_EQ(answered, 2 * ASKED) << opening.substr(0, 40);
         EXPECT_GT(crowd.Cut(), 0);
     }
 }
