@@ -165,6 +165,23 @@ TEST_F(LobbyFrameTest, TheSurveySendsItsTenAnswersPaysOnceAndOutlastsAFailure) {
     EXPECT_FALSE(FindShown("Survey"));
 }
 
+TEST_F(LobbyFrameTest, ASurveyRewardWhoseReplyIsLostIsToldAndTheBarShowsTheServersJewels) {
+    EnterWith({});
+    ReturnFromAWonRun();
+    for (int i = 0; i < 11; ++i) Click("Survey/Yes");
+    Click("SurveyEnd/Confirm");
+    DropReplies("set_survey");
+    Click("SurveyReward/Confirm");
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(NoticesShown(), 1u);
+    EXPECT_EQ(ServerAccount().user.survey, 1);
+    ExpectCurrenciesOfServer();
+
+    Click("SurveyReward/Confirm");
+    EXPECT_FALSE(FindShown("Survey"));
+    ExpectCurrenciesOfServer();
+}
+
 TEST_F(LobbyFrameTest, TheSurveyTakesTheBackKeyBeforeTheLobbyAsksToQuit) {
     EnterWith({});
     std::vector<const char*> toTheReward(11, "Survey/Yes");
