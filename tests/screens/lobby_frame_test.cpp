@@ -53,6 +53,20 @@ TEST_F(LobbyFrameTest, TheBackKeyClosesPopupsAndThenAsksToQuit) {
     EXPECT_TRUE(engine->IsQuitting());
 }
 
+TEST_F(LobbyFrameTest, TheBackKeyWaitsWhileALobbyRequestRuns) {
+    EnterWith({});
+    Click("TopBar/Energy");
+    // A server slower than a frame: the panel stays over the lobby until the reply.
+    DravData::Instance()->NetworkLoading(true);
+    for (int i = 0; i < 2; ++i) Finger::Press(Key::Escape);
+    Rest();
+    EXPECT_TRUE(FindShown("EnergyPopup")) << "nothing closes behind the wait";
+    EXPECT_FALSE(FindShown("ExitPopup")) << "nor opens";
+    DravData::Instance()->NetworkLoading(false);
+    Finger::Press(Key::Escape);
+    EXPECT_FALSE(FindShown("EnergyPopup"));
+}
+
 TEST_F(LobbyFrameTest, StartIsSentOnceHoweverOftenItIsTappedAndAgainAfterAFailure) {
     EnterWith({}, [](server::Account& account) {
         account.energy.energy = 2, account.energy.energy_refresh_timestamp = INT_MAX;
