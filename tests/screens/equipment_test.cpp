@@ -1,14 +1,11 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/ui_request_notice.h"
 #include "run/player_equip.h"
 #include "screens/equipment/popup_fusion_result.h"
 #include "screens/equipment/ui_equip_manager.h"
-#include "screens/lobby/drav_ui.h"
 #include "screens/lobby_test.h"
 #include "tables/local_data_reader.h"
-#include "tables/localization_manager.h"
 
 namespace drav {
 namespace {
