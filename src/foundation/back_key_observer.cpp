@@ -4,6 +4,14 @@
 
 namespace drav {
 
+void BackKeyTaker::OnEnable() {
+    BackKeyObserver::Instance()->AddPopupObserable(Self());
+}
+
+void BackKeyTaker::OnDisable() {
+    if (const auto& observer = BackKeyObserver::Instance()) observer->RemovePopupObserable(Self());
+}
+
 void BackKeyObserver::AddPopupObserable(Object& popup) {
     if (std::find(_popups.begin(), _popups.end(), &popup) == _popups.end()) _popups.emplace_back(&popup);
 }

@@ -13,6 +13,17 @@ protected:
     ~IBackKeyReceiver() = default;
 };
 
+/// Takes the back key while it is enabled, ahead of every object registered before it. By itself it does nothing with
+/// it, as a panel that holds off input while a request runs must not let the key open or close anything behind it.
+class BackKeyTaker : public Component, public IBackKeyReceiver {
+public:
+    void OnClickBackKey() override {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// Sends the back key to the object registered last. Every scene that shows popups holds one.
 class BackKeyObserver : public MonoSingleton<BackKeyObserver> {
 public:

@@ -5,16 +5,10 @@
 namespace drav {
 
 /// Base of every popup: while it is shown, the back key closes it. Overrides call the base.
-class UIPopup : public Component, public IBackKeyReceiver {
+class UIPopup : public BackKeyTaker {
 public:
     void OnClickBackKey() override { OnClose(); }
     virtual void OnClose() { Self().SetActive(false); }
-
-protected:
-    void OnEnable() override { BackKeyObserver::Instance()->AddPopupObserable(Self()); }
-    void OnDisable() override {
-        if (const auto& observer = BackKeyObserver::Instance()) observer->RemovePopupObserable(Self());
-    }
 };
 
 /// A panel that can only be closed.

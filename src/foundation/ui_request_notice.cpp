@@ -13,6 +13,13 @@ constexpr float FADE_SECONDS = 0.5f;
 }  // namespace
 
 void UIRequestNotice::Show(const Template& notice, Object& parent, RequestFailure failure) {
+    // One line at a time: two would lie one over the other, and the later failure is the one to tell.
+    std::vector<Object*> earlier;
+    parent.ForEachInChildren<UIRequestNotice>([&](UIRequestNotice& shown) { earlier.push_back(&shown.Self()); });
+    for (Object* shown : earlier) {
+        shown->SetActive(false);
+        shown->Destroy();
+    }
     UIRequestNotice& shown = *Ref(notice.Instantiate(&parent).Get<UIRequestNotice>());
     TextLocalizationUtil::SetLocalizeText(
         *shown._text, failure == RequestFailure::Refused ? "Notice_RequestRefused" : "Notice_NoAnswer");

@@ -16,7 +16,8 @@ enum class RequestFailure {
 /// A line over the screen saying that a request failed. It takes no presses and fades by itself.
 class UIRequestNotice : public Component {
 public:
-    /// Makes a copy of `notice`, whose root carries this component, as the last child of `parent`.
+    /// Makes a copy of `notice`, whose root carries this component, as the last child of `parent`, in place of any
+    /// notice that `parent` still shows.
     static void Show(const Template& notice, Object& parent, RequestFailure failure);
 
     // Set by the scene.

@@ -285,6 +285,8 @@ void DravNetwork::ResChapterEnd(const ResponseChapterEnd& reply) {
     for (const ItemRecord& item : reward.add_item) {
         item->isNew = true;
         player._itemData.inventory.inventory.push_back(item);
+        // The server keeps the loot, so a lobby whose first save fails must not take it away again.
+        if (_heldLists) _heldLists->inventory.inventory.push_back(std::make_shared<InventoryItemData>(*item));
     }
     for (const AddStone& stone : reward.add_estone) {
         if (const auto field = StoneField(ItemKindOfStone(stone.index)))

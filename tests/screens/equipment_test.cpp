@@ -1,14 +1,11 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/ui_request_notice.h"
 #include "run/player_equip.h"
 #include "screens/equipment/popup_fusion_result.h"
 #include "screens/equipment/ui_equip_manager.h"
-#include "screens/lobby/drav_ui.h"
 #include "screens/lobby_test.h"
 #include "tables/local_data_reader.h"
-#include "tables/localization_manager.h"
 
 namespace drav {
 namespace {
@@ -130,20 +127,6 @@ TEST_F(EquipmentTest, EnhancingPausesBetweenLevelsUsesUpTheStonesAndOutlastsAFai
     ExpectCurrenciesOfServer();
 }
 
-/// The notices of a failed request with the text of that key that the lobby shows.
-std::vector<Object*> Notices(std::string_view key = "Notice_NoAnswer") {
-    const std::string line = LocalizationManager::Instance()->GetText(std::string(key));
-    std::vector<Object*> shown;
-    DravUi::Instance()->Self().ForEachInChildren<UIRequestNotice>([&](UIRequestNotice& notice) {
-        if (notice._text->GetText() == line && notice.Self().IsActive()) shown.push_back(&notice.Self());
-    });
-    return shown;
-}
-
-size_t NoticesShown(std::string_view key = "Notice_NoAnswer") {
-    return Notices(key).size();
-}
-
 TEST_F(EquipmentTest, ALostReplyIsToldOnceAndTheLobbyThenShowsAndUsesWhatTheServerHolds) {
     Open({MakeItem(AXE), MakeItem(HAMMER)});
     DropReplies("set_product");
@@ -186,6 +169,21 @@ TEST_F(EquipmentTest, AFailedFetchAfterAFailedRequestEndsThereWithOneNotice) {
     Rest();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_EQ(ServerAccount().item.inventory.inventory.at(0)->level, 1);
+}
+
+TEST_F(EquipmentTest, ANoticeGivesWayToTheNextOneRatherThanLieUnderIt) {
+    Open({MakeItem(AXE)});
+    FailRequests("set_upgrade");
+    FailRequests("/users/", 2);
+    UseItem(CellOf(AXE), "Enhance");
+    RunFor(0.5f);
+    ASSERT_EQ(NoticesShown(), 1u);
+    // The records are still in doubt, so the tap asks for them first, and is not answered either.
+    Click("ItemPopup/Enhance");
+    RunFor(0.5f);
+    EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
+    EXPECT_EQ(Requests("/users/").size(), 3u);
+    EXPECT_EQ(NoticesShown(), 1u);
 }
 
 TEST_F(EquipmentTest, TheNoticeTellsARefusalFromNoAnswerAndLiesOverThePopupsAndTheWaitClearOfTheirButtons) {

@@ -53,6 +53,20 @@ TEST_F(LobbyFrameTest, TheBackKeyClosesPopupsAndThenAsksToQuit) {
     EXPECT_TRUE(engine->IsQuitting());
 }
 
+TEST_F(LobbyFrameTest, TheBackKeyWaitsWhileALobbyRequestRuns) {
+    EnterWith({});
+    Click("TopBar/Energy");
+    // A server slower than a frame: the panel stays over the lobby until the reply.
+    DravData::Instance()->NetworkLoading(true);
+    for (int i = 0; i < 2; ++i) Finger::Press(Key::Escape);
+    Rest();
+    EXPECT_TRUE(FindShown("EnergyPopup")) << "nothing closes behind the wait";
+    EXPECT_FALSE(FindShown("ExitPopup")) << "nor opens";
+    DravData::Instance()->NetworkLoading(false);
+    Finger::Press(Key::Escape);
+    EXPECT_FALSE(FindShown("EnergyPopup"));
+}
+
 TEST_F(LobbyFrameTest, StartIsSentOnceHoweverOftenItIsTappedAndAgainAfterAFailure) {
     EnterWith({}, [](server::Account& account) {
         account.energy.energy = 2, account.energy.energy_refresh_timestamp = INT_MAX;
@@ -163,6 +177,23 @@ TEST_F(LobbyFrameTest, TheSurveySendsItsTenAnswersPaysOnceAndOutlastsAFailure) {
     EXPECT_EQ(TextOf("TopBar/Jewels"), "2500");
     ReturnFromAWonRun();
     EXPECT_FALSE(FindShown("Survey"));
+}
+
+TEST_F(LobbyFrameTest, ASurveyRewardWhoseReplyIsLostIsToldAndTheBarShowsTheServersJewels) {
+    EnterWith({});
+    ReturnFromAWonRun();
+    for (int i = 0; i < 11; ++i) Click("Survey/Yes");
+    Click("SurveyEnd/Confirm");
+    DropReplies("set_survey");
+    Click("SurveyReward/Confirm");
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(NoticesShown(), 1u);
+    EXPECT_EQ(ServerAccount().user.survey, 1);
+    ExpectCurrenciesOfServer();
+
+    Click("SurveyReward/Confirm");
+    EXPECT_FALSE(FindShown("Survey"));
+    ExpectCurrenciesOfServer();
 }
 
 TEST_F(LobbyFrameTest, TheSurveyTakesTheBackKeyBeforeTheLobbyAsksToQuit) {

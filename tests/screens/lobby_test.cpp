@@ -3,7 +3,10 @@
 #include "engine/core/scenes.h"
 #include "engine/services/sample_ads.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/ui_request_notice.h"
 #include "screens/equipment/ui_equip_manager.h"
+#include "screens/lobby/drav_ui.h"
+#include "tables/localization_manager.h"
 
 namespace drav {
 
@@ -107,6 +110,15 @@ void LobbyTest::ExpectCurrenciesOfServer() {
     EXPECT_EQ(Finger::TextOf("TopBar/Coins"), std::to_string(account.user.coin));
     EXPECT_EQ(Finger::TextOf("TopBar/Jewels"), std::to_string(account.user.jewel));
     EXPECT_EQ(Finger::TextOf("TopBar/Energy"), std::to_string(account.energy.energy));
+}
+
+std::vector<Object*> LobbyTest::Notices(std::string_view key) {
+    const std::string line = LocalizationManager::Instance()->GetText(std::string(key));
+    std::vector<Object*> shown;
+    DravUi::Instance()->Self().ForEachInChildren<UIRequestNotice>([&](UIRequestNotice& notice) {
+        if (notice._text->GetText() == line && notice.Self().IsActive()) shown.push_back(&notice.Self());
+    });
+    return shown;
 }
 
 }  // namespace drav

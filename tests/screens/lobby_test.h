@@ -42,6 +42,9 @@ protected:
     bool TakeRequestErrors();
     /// The currency bar, once its counters have rolled, shows what the server holds.
     void ExpectCurrenciesOfServer();
+    /// The notices of a failed request with the text of that key that the lobby shows.
+    static std::vector<Object*> Notices(std::string_view key = "Notice_NoAnswer");
+    static size_t NoticesShown(std::string_view key = "Notice_NoAnswer") { return Notices(key).size(); }
 };
 
 }  // namespace drav

@@ -121,6 +121,27 @@ TEST_F(RunLootTest, ARunThatIsLeftPaysNothingUnlessItsEndWasUnderWay) {
     ExpectCurrenciesOfServer();
 }
 
+TEST_F(RunLootTest, TheLootOfAConfirmedEndStaysWhenTheServerStopsBeforeTheLobby) {
+    EnterWith({MakeItem(AXE)}, [](server::Account& account) { account.user.survey = 1; });
+    StartRun();
+    InGameUI::Instance()->GameOver(true);
+    RunFor(3);
+    // The lobby's first save gets no answer, and nor does the fetch after it.
+    FailRequests("/item", 1);
+    FailRequests("/users/", 1);
+    LeaveThrough("ResultPopup/Lobby");
+    EXPECT_THAT(TakeErrors(), Not(testing::IsEmpty()));
+    Click("EquipmentTab");
+    EXPECT_THAT(Shown(), UnorderedElementsAre(std::pair(SWORD, 0), std::pair(AXE, 0), std::pair(HELM, 0)))
+        << "the server holds the helmet";
+    EXPECT_EQ(Finger::TextOf("Expand"), "2/50");
+
+    UseItem(CellOf(HELM), "Enhance");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(CellOf(HELM, 1, 1)._invenData->level, 1);
+    ExpectListsStored();
+}
+
 TEST_F(RunLootTest, AfterARunWhoseEndWasNotConfirmedTheLobbyShowsAndUsesWhatTheServerHolds) {
     EnterWith({MakeItem(AXE)}, [](server::Account& account) { account.user.survey = 1; });
     StartRun();

@@ -43,6 +43,7 @@ Object* BuildNetworkWait(Object& root) {
     Image* shade = Named("Waiting", Solid(blocker, Fill(), INK.WithAlpha(0.5f)));
     Named("Spinner", Picture(shade, Sized(120, 120), "icons/replay"));
     blocker->Add<Animator>(AnimatorController::Load("network_wait"));
+    blocker->Add<BackKeyTaker>();
     return blocker;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/lobby/survey_popup.h"
 
 #include "engine/input/input.h"
+#include "player/drav_data.h"
 #include "player/drav_network.h"
 #include "screens/lobby/lobby_common.h"
 #include "sdk/analytics/zorv_event.h"
@@ -79,7 +80,8 @@ void SurveyRewardPopup::Finish() {
 
 void SurveyRewardPopup::OpenEndPopup(bool success) {
     _isSending = false;
-    if (!success) return;
+    // The step stays open for another try; a reply that was lost may have paid the reward all the same.
+    if (!success) return DravData::Instance()->RecoverFromFailedRequest();
     Velmora::ZorvEvent::ReportProgress(FUNNEL_STEP_SURVEY);
     SurveySubPopup::Finish();
     SendAppEvent::Instance()->CURRENCY_SINK_JEWEL(REWARD_JEWELS, UserRecord().jewel - REWARD_JEWELS, "Jewel Earned",
