@@ -17,7 +17,7 @@ constexpr int FIRST_CHAPTER = 1;
 constexpr size_t LONGEST_SIGN_IN_ID = 256;
 constexpr size_t LONGEST_EVENT = 4096;
 /// Bodies up to this are read at once, as every body that the game sends is: its longest, the item save of a full
-/// inventory, takes some tens of kilobytes.
+/// inventory, is well under this.
 constexpr size_t SHORT_BODY = 64 << 10;
 
 struct UserRoute {

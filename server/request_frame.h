@@ -8,8 +8,8 @@ namespace drav::server {
 
 /// The longest request line and headers, together; the game's take well under a kilobyte.
 constexpr size_t LONGEST_HEAD = 16 << 10;
-/// The longest body, as sent and as inflated; the game's longest, a save of both item lists, takes a few kilobytes,
-/// and some tens of them for a full inventory.
+/// The longest body, as sent and as inflated; the game's longest, a save of both item lists, takes a few kilobytes, and
+/// far less than this for a full inventory.
 constexpr size_t LONGEST_BODY = 256 << 10;
 /// What a chunked body may add for its chunks' sizes and line ends.
 constexpr size_t LONGEST_FRAMING = 64 << 10;
