@@ -305,6 +305,18 @@ TEST_F(PlayerTest, AReplyThatLacksWhatItMustBringFailsAndChangesNothing) {
         EXPECT_EQ(records(), before) << reply;
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the reply lacks "))) << reply;
     }
+
+    // Whole, and more: far more values than any record holds, which would cost the reader many times their bytes.
+    std::string pad = R"("pad":[{})";
+    for (int i = 0; i < 200'000; ++i) pad += ",{}";
+    const std::string padded = wholeItems.substr(0, 1) + pad + "]," + wholeItems.substr(1);
+    FailRequests("/", 1, {200, padded});
+    std::optional<bool> result;
+    items({nullptr, [&](bool success) { result = success; }});
+    Settle();
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(records(), before);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("fewer values")));
 }
 
 }  // namespace

@@ -84,7 +84,13 @@ void GameServerConnector::Send(std::string method, std::string url, std::string 
 
 bool GameServerConnector::ReadReply(const HttpResponse& response, const std::string& method,
                                     const std::string& protocol) {
-    const auto record = TryFromJson<ResponseError>(response.body);
+    std::optional<ResponseError> record;
+    std::string unreadable;
+    try {
+        record = FromJson<ResponseError>(response.body);
+    } catch (const JsonError& error) {
+        unreadable = error.what();
+    }
     if (record && record->error.code != 0) {
         Log::Error("Response error.");
         Log::Error("{}", response.body);
@@ -99,7 +105,7 @@ bool GameServerConnector::ReadReply(const HttpResponse& response, const std::str
     if (response.Arrived() && response.body.empty()) {
         Log::Error("Response data is empty.");
     } else if (response.IsSuccess() && !record) {
-        problem = "the reply is no JSON object";
+        problem = "the reply is no JSON object that the game can read: " + unreadable;
     } else if (response.IsSuccess()) {
         try {
             if (method != "PUT") _responseMethod[protocol](response.body);
