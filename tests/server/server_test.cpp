@@ -317,6 +317,16 @@ TEST_F(ServerTest, RecordsAndTheTableVersionOutliveTheServer) {
         [&] { EXPECT_EQ(restarted.GetDatabase().TableVersion("other tables"), version + 1); });
 }
 
+// However large an account has grown, the server reads what it has stored itself.
+TEST_F(ServerTest, AnAccountOfManyItemsIsStillReadBack) {
+    server.EditAccount(1, [&](Account& account) {
+        account.item.inventory.inventory.assign(20'000, MakeItem(HELM, 2, 3));
+        account.item.inventory_cnt = 20'000;
+    });
+    const auto items = FromJson<ResponseCheckItemInfo>(Ask("GET /item/1 "));
+    EXPECT_EQ(items.item.inventory.inventory.size(), 20'000u);
+}
+
 TEST_F(ServerTest, OverHttpItServesThePagesAndRefusesWhatIsTooLong) {
     std::vector<HttpResponse> responses;
     for (const HttpRequest& request :

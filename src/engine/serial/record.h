@@ -154,15 +154,11 @@ std::string ToJson(const Record& record) {
     return writer.Text();
 }
 
-/// The most values that a record is read from. The largest that the game reads, a full inventory, holds a few
-/// thousand; text of many more, whatever its length, would cost the reader many times its bytes.
-constexpr size_t MOST_RECORD_VALUES = 100'000;
-
 /// Throws `JsonError` unless the text is a JSON object whose values fit the record's fields, and holds at most
-/// `MOST_RECORD_VALUES`.
+/// `mostValues` values (see `JsonValue::Parse`).
 template <class Record>
-Record FromJson(std::string_view text) {
-    const JsonValue json = JsonValue::Parse(text, MOST_RECORD_VALUES);
+Record FromJson(std::string_view text, size_t mostValues = SIZE_MAX) {
+    const JsonValue json = JsonValue::Parse(text, mostValues);
     if (json.IsNull()) throw JsonError("expected an object");
     Record record{};
     ReadJson(json, record);
@@ -172,7 +168,7 @@ Record FromJson(std::string_view text) {
 /// Like `FromJson`, and also throws unless the text brings the `needed` fields whole (see `RequireNumbers`).
 template <class Record>
 Record FromJson(std::string_view text, const std::vector<std::string_view>& needed) {
-    const JsonValue json = JsonValue::Parse(text, MOST_RECORD_VALUES);
+    const JsonValue json = JsonValue::Parse(text);
     RequireNumbers<Record>(json, needed);
     Record record{};
     ReadJson(json, record);

@@ -16,6 +16,10 @@ namespace {
 /// The protocols whose address always ends in the user id.
 constexpr std::string_view UID_PROTOCOLS[] = {Protocol::users, Protocol::adTracking, Protocol::postbox,
                                               Protocol::postboxOpen};
+/// The most values a reply may hold. The largest that the game takes, the item record of a full inventory with a
+/// run's loot beyond it, holds under 10,000; text of many more, whatever its length, would cost the reader many times
+/// its bytes.
+constexpr size_t MOST_REPLY_VALUES = 100'000;
 
 }  // namespace
 
@@ -87,7 +91,8 @@ bool GameServerConnector::ReadReply(const HttpResponse& response, const std::str
     std::optional<ResponseError> record;
     std::string unreadable;
     try {
-        record = FromJson<ResponseError>(response.body);
+        // Every reply is read here first, so this bounds what any handler is given.
+        record = FromJson<ResponseError>(response.body, MOST_REPLY_VALUES);
     } catch (const JsonError& error) {
         unreadable = error.what();
     }
