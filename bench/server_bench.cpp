@@ -10,55 +10,13 @@
 
 #include "benches.h"
 #include "measure.h"
+#include "server_program.h"
 #include "support/slow_clients.h"
 
 namespace drav::bench {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// The release server beside this program, in a process of its own, so that its memory is its own.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::filesystem::path& folder) {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "drav-server";
-        int output[2];
-        if (pipe(output) != 0) throw std::runtime_error("no pipe");
-        _pid = fork();
-        if (_pid == 0) {
-            dup2(output[1], STDOUT_FILENO);
-            close(output[0]);
-            const std::string dataDir = folder.string();
-            execl(program.c_str(), "drav-server", "--port", "0", "--data-dir", dataDir.c_str(), nullptr);
-            _exit(127);
-        }
-        close(output[1]);
-        std::string url;
-        for (char byte; read(output[0], &byte, 1) == 1 && byte != '\n';) url += byte;
-        close(output[0]);
-        if (url.empty()) throw std::runtime_error(program.string() + " did not start");
-        _port = std::stoi(url.substr(url.rfind(':') + 1));
-    }
-    ~ServerProcess() {
-        kill(_pid, SIGTERM);
-        waitpid(_pid, nullptr, 0);
-    }
-
-    int Port() const { return _port; }
-
-    /// The most memory that it has held at once.
-    double PeakMb() const {
-        std::ifstream status(fmt::format("/proc/{}/status", _pid));
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-        }
-        return 0;
-    }
-
-private:
-    pid_t _pid = -1;
-    int _port = 0;
-};
 
 struct Answers {
     std::vector<double> milliseconds;
@@ -104,7 +62,7 @@ std::vector<Asked> GameRequests() {
 
 /// Clients that post the longest body of empty objects, one after the other, with no token.
 void BesidePosters(const std::filesystem::path& folder, int count) {
-    const ServerProcess server(folder / fmt::format("posters-{}", count));
+    const ServerProgram server(folder / fmt::format("posters-{}", count));
     std::string objects = "[{}";
     while (objects.size() + 4 <= 256 << 10) objects += ",{}";
     objects += "]";
@@ -143,7 +101,7 @@ void BesidePosters(const std::filesystem::path& folder, int count) {
 /// Clients that hold every place that the server has and more, and come back as soon as they are cut off.
 void BesideCrowd(const std::filesystem::path& folder, const std::string& name, const std::string& opening) {
     constexpr int COUNT = 600;
-    const ServerProcess server(folder / name);
+    const ServerProgram server(folder / name);
     Answers game;
     int cut = 0;
     {
@@ -171,7 +129,7 @@ void BenchServer() {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("drav-bench-server-{}", getpid());
     std::filesystem::create_directories(folder);
     {
-        const ServerProcess server(folder / "slow");
+        const ServerProgram server(folder / "slow");
         // The game asks every 100 ms while clients send their headers a byte a second, for longer than a request may
         // take, and do not stop before the server cuts them off.
         for (const int count : {8, 24, 48, 128, 512}) {

@@ -7,6 +7,7 @@
 #include "engine/ui/screen.h"
 #include "measure.h"
 #include "scenes/all_scenes.h"
+#include "server_program.h"
 #include "support/finger.h"
 
 #include <signal.h>
@@ -31,51 +32,6 @@ std::filesystem::path MakeFolder() {
     if (!mkdtemp(folder.data())) throw std::runtime_error("Cannot make " + folder);
     return folder;
 }
-
-/// The local server's own program, on a free port, for as long as this lives.
-class ServerProgram {
-public:
-    explicit ServerProgram(const std::filesystem::path& dataDir) {
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "drav-server";
-        int output[2];
-        if (pipe(output) != 0) throw std::runtime_error("Cannot make a pipe.");
-        _pid = fork();
-        if (_pid == 0) {
-            dup2(output[1], STDOUT_FILENO);
-            close(output[0]);
-            close(output[1]);
-            execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataDir.c_str(), nullptr);
-            _exit(127);
-        }
-        close(output[1]);
-        FILE* address = fdopen(output[0], "r");
-        char line[256] = {};
-        const bool answered = _pid > 0 && address && std::fgets(line, sizeof line, address);
-        if (address) std::fclose(address);
-        if (!answered) {
-            Stop();
-            throw std::runtime_error("The local server did not start.");
-        }
-        _url = line;
-        while (!_url.empty() && std::isspace(static_cast<unsigned char>(_url.back()))) _url.pop_back();
-    }
-
-    ServerProgram(const ServerProgram&) = delete;
-    ~ServerProgram() { Stop(); }
-
-    const std::string& Url() const { return _url; }
-
-private:
-    void Stop() {
-        if (_pid <= 0) return;
-        kill(_pid, SIGTERM);
-        waitpid(_pid, nullptr, 0);
-        _pid = 0;
-    }
-
-    pid_t _pid = 0;
-    std::string _url;
-};
 
 /// The wall time from starting this program anew with those arguments until it writes a line, which it does once it
 /// is there; null when it ends first.
